@@ -1,0 +1,85 @@
+#include "app/Dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+DialogService *current = nullptr;
+
+// "Spaltrix Dateien (*.sprx)|*.sprx" becomes Qt's "Spaltrix Dateien (*.sprx)"
+QString qtFilter(const QString &filter)
+{
+    return filter.section(QLatin1Char('|'), 0, 0);
+}
+
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+}
+
+DialogService &Dialogs()
+{
+    static WidgetDialogs fallback;
+    return current ? *current : fallback;
+}
+
+void SetDialogs(DialogService *service)
+{
+    current = service;
+}
+
+ScopedDialogs::ScopedDialogs(DialogService *service) : m_previous(current)
+{
+    current = service;
+}
+
+ScopedDialogs::~ScopedDialogs()
+{
+    current = m_previous;
+}
+
+void WidgetDialogs::message(const QString &text)
+{
+    QMessageBox::information(m_parent, QStringLiteral("Spaltrix!"), text);
+}
+
+bool WidgetDialogs::confirmOkCancel(const QString &text)
+{
+    return QMessageBox::question(m_parent, QStringLiteral("Spaltrix!"), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+bool WidgetDialogs::confirmYesNo(const QString &text)
+{
+    return QMessageBox::question(m_parent, QStringLiteral("Spaltrix!"), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+QString WidgetDialogs::saveFileName(const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(m_parent, QString(), QString(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // the program asks per entry, not per file
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return withSuffix(dialog.selectedFiles().constFirst(), defaultSuffix);
+}
+
+QString WidgetDialogs::openFileName(const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(m_parent, QString(), QString(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,75 @@
+#include "app/ModuleCatalog.h"
+
+#include "modules/Volumenstrom/TFrameVolumenstrom.h"
+
+#include <functional>
+
+namespace {
+using Row = ModuleFrame::ButtonRow;
+
+const QString Preparation = QStringLiteral("Arbeitsvorbereitung");
+const QString Layout = QStringLiteral("Layout");
+const QString Specification = QStringLiteral("Spezifikation");
+const QString Conversion = QStringLiteral("Umrechnung");
+const QString Other = QStringLiteral("Sonstiges");
+
+using Factory = std::function<ModuleFrame *(QWidget *)>;
+
+template<typename Frame>
+Factory make()
+{
+    return [](QWidget *parent) { return new Frame(parent); };
+}
+
+const QHash<QString, Factory> &factories()
+{
+    static const QHash<QString, Factory> built = {
+        {QStringLiteral("FrameVolumenstrom"), make<TFrameVolumenstrom>()},
+    };
+    return built;
+}
+}
+
+const QList<ModuleInfo> &Modules()
+{
+    static const QList<ModuleInfo> modules = {
+        {Preparation, QStringLiteral("BtnMengen"), QStringLiteral("Mengenermittlung"), QStringLiteral("FrameMengen"), true, Row::Full},
+        {Preparation, QStringLiteral("BtnFtgEinheiten"), QStringLiteral("Fertigungseinheiten"), QStringLiteral("FrameFtgEinheiten"), false, Row::Full},
+        {Preparation, QStringLiteral("BtnSattelliste"), QStringLiteral("Sattelliste"), QStringLiteral("FrameSattelliste"), false, Row::None},
+        {Layout, QStringLiteral("BtnMechanik"), QStringLiteral("Mechanik"), QStringLiteral("FrameMechanik"), false, Row::Full},
+        {Layout, QStringLiteral("BtnMechanikAllg"), QStringLiteral("Mechanik Allgemein"), QStringLiteral("FrameMechanikAllg"), false, Row::Full},
+        {Layout, QStringLiteral("BtnHydraulik"), QStringLiteral("Hydraulik"), QStringLiteral("FrameHydraulik"), true, Row::Full},
+        {Layout, QStringLiteral("BtnStatik"), QStringLiteral("Statik"), QStringLiteral("FrameStatik"), true, Row::Full},
+        {Specification, QStringLiteral("BtnKonKorb"), QStringLiteral("Konische Körbe"), QStringLiteral("FrameKonKorb"), true, Row::Full},
+        {Specification, QStringLiteral("BtnHarzfaenger"), QStringLiteral("Harzfänger"), QStringLiteral("FrameHarzfaenger"), true, Row::Full},
+        {Specification, QStringLiteral("BtnBogensiebe"), QStringLiteral("Bogensiebe"), QStringLiteral("FrameBogensiebe"), false, Row::WithoutPrint},
+        {Conversion, QStringLiteral("BtnUmrechnung"), QStringLiteral("Umrechnungsfaktor"), QStringLiteral("FrameUmrechnung"), false, Row::WithoutPrint},
+        {Conversion, QStringLiteral("BtnSpaltweiten"), QStringLiteral("neue Spaltweite"), QStringLiteral("FrameSpaltweiten"), true, Row::WithoutPrint},
+        {Conversion, QStringLiteral("BtnVolumenstrom"), QStringLiteral("Volumenstrom"), QStringLiteral("FrameVolumenstrom"), false, Row::Full},
+        {Other, QStringLiteral("BtnVerpackung"), QStringLiteral("Verpackung"), QStringLiteral("FrameVerpackung"), true, Row::WithoutPrint},
+        {Other, QStringLiteral("BtnGewicht"), QStringLiteral("Gewichtsermittlung"), QStringLiteral("FrameGewicht"), false, Row::WithoutPrint},
+    };
+    return modules;
+}
+
+const ModuleInfo *FindModule(const QString &frame)
+{
+    for (const ModuleInfo &module : Modules()) {
+        if (module.frame == frame)
+            return &module;
+    }
+    return nullptr;
+}
+
+QStringList ModuleGroupHeadings()
+{
+    return {Preparation, Layout, Specification, Conversion, Other};
+}
+
+ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
+{
+    if (const auto factory = factories().constFind(frame); factory != factories().constEnd())
+        return (*factory)(parent);
+    const ModuleInfo *module = FindModule(frame);
+    return module ? new ModuleFrame(frame, module->buttons, parent) : nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// Starting other programs and reading the clock go through this seam, so
+// that tests can watch what would be started and fix the date.
+class PlatformService
+{
+public:
+    virtual ~PlatformService() = default;
+    // elevated: ask the platform for administrator rights where it offers that
+    virtual bool startProgram(const QString &program, const QStringList &arguments, bool elevated) = 0;
+    virtual QDateTime now() const = 0;
+};
+
+PlatformService &Platform();
+void SetPlatform(PlatformService *service);
+
+class SystemPlatform : public PlatformService
+{
+public:
+    bool startProgram(const QString &program, const QStringList &arguments, bool elevated) override;
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// The operating-system name of the logged-on user, or "Unknown".
+QString CurrentUserName();

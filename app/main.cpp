@@ -1,0 +1,21 @@
+#include "app/Dialogs.h"
+#include "app/StartUp.h"
+#include "app/TFormMain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Spaltrix"));
+    QApplication::setApplicationVersion(QStringLiteral(SPALTRIX_VERSION));
+
+    if (!PrepareStart(QCoreApplication::applicationDirPath()))
+        return 0;
+
+    TFormMain window;
+    WidgetDialogs dialogs(&window);
+    SetDialogs(&dialogs);
+    window.show();
+    return app.exec();
+}
