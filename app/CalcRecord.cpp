@@ -1,15 +1,12 @@
 #include "app/CalcRecord.h"
 
-#include <QList>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "settings/AnsiText.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 constexpr int MaxChars = CalcRecord::FieldSize - 1;
-constexpr char Unmappable = 0x1A; // what the converter writes for a character the code page lacks
 
 // Part of the file format: never change a value, or saved files no longer open.
 constexpr std::array<unsigned char, 256> Substitution = {
@@ -40,25 +37,9 @@ constexpr bool isInvolution(const std::array<unsigned char, 256> &table)
 }
 static_assert(isInvolution(Substitution), "the substitution must be its own inverse");
 
-// windows-1252, cut to 128 characters; characters the code page lacks become '?'
-QByteArray toAnsi(const QString &text)
-{
-    QStringEncoder encoder("windows-1252");
-    QByteArray ansi;
-    for (const uint ucs4 : text.toUcs4()) {
-        const char32_t codePoint = ucs4;
-        if (ansi.size() == MaxChars)
-            break;
-        const QByteArray one = encoder.encode(QStringView(QString::fromUcs4(&codePoint, 1)));
-        const bool lacking = one.size() != 1 || (one.front() == Unmappable && codePoint != char32_t(Unmappable));
-        ansi.append(lacking ? '?' : one.front());
-    }
-    return ansi;
-}
-
 void appendField(QByteArray &record, const QString &text)
 {
-    const QByteArray ansi = toAnsi(text);
+    const QByteArray ansi = EncodeAnsi(text).left(MaxChars);
     record.append(char(ansi.size()));
     record.append(ansi);
     record.append(MaxChars - ansi.size(), '\0');
@@ -68,8 +49,7 @@ QString readField(const char *field)
 {
     // a length byte beyond the field (a damaged file) reads as far as the field goes
     const int length = std::min(int(static_cast<unsigned char>(field[0])), MaxChars);
-    QStringDecoder decoder("windows-1252");
-    return decoder.decode(QByteArrayView(field + 1, length));
+    return DecodeAnsi(QByteArray(field + 1, length));
 }
 }
 
