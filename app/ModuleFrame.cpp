@@ -1,6 +1,7 @@
 #include "app/ModuleFrame.h"
 
 #include "app/ButtonPictures.h"
+#include "app/CalcFiles.h"
 #include "app/FieldChecks.h"
 #include "app/Fields.h"
 #include "app/FrameRegistry.h"
@@ -26,12 +27,6 @@ std::function<void()> &previewOpener()
     return opener;
 }
 
-std::function<void(QAbstractButton *)> &calculationFileHandler()
-{
-    static std::function<void(QAbstractButton *)> handler;
-    return handler;
-}
-
 constexpr int ActiveTabColor = 0x000099; // 0x990000 in BGR: dark blue
 constexpr int PageCount = 4;
 }
@@ -52,11 +47,6 @@ ModuleFrame::ModuleFrame(const QString &frameName, ButtonRow buttons, QWidget *p
 void ModuleFrame::setPrintPreviewOpener(std::function<void()> opener)
 {
     previewOpener() = std::move(opener);
-}
-
-void ModuleFrame::setCalculationFileHandler(std::function<void(QAbstractButton *)> handler)
-{
-    calculationFileHandler() = std::move(handler);
 }
 
 void ModuleFrame::createButtonRow(ButtonRow buttons)
@@ -240,8 +230,7 @@ void ModuleFrame::BtnLeerenClick()
 
 void ModuleFrame::BtnSaveOpenClick(QAbstractButton *sender)
 {
-    if (calculationFileHandler())
-        calculationFileHandler()(sender);
+    SaveOrOpenCalculation(sender);
 }
 
 void ModuleFrame::BtnPrintClick()

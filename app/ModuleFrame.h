@@ -56,8 +56,6 @@ public:
 
     // Who opens the print preview; the main window installs it.
     static void setPrintPreviewOpener(std::function<void()> opener);
-    // Who saves and opens calculation files for the save and open buttons.
-    static void setCalculationFileHandler(std::function<void(QAbstractButton *)> handler);
 
 protected:
     // Wires the controls that setupUi created to the contract's handlers.
