@@ -1,5 +1,6 @@
 #include "cli/HeadlessCalculation.h"
 
+#include "app/CalcFiles.h"
 #include "app/Dialogs.h"
 #include "app/Fields.h"
 #include "app/ModuleCatalog.h"
@@ -80,12 +81,21 @@ CalculationResult RunCalculation(const CalculationRequest &request)
             return UsageError(request.frame, u"Seite %1 gibt es in %2 nicht"_s.arg(request.page).arg(request.frame));
         frame->showPage(request.page);
     }
+    if (!request.openFile.isEmpty())
+        LoadCalculation(request.frame, request.openFile);
+    // a calculation file that does not open stops the run with its message
+    const bool opened = !WarningLine::instance().isShown() && dialogs.shown.isEmpty();
     for (const auto &[name, value] : request.fields) {
         if (!setField(*frame, name, value))
             return UsageError(request.frame, u"Unbekanntes Feld: %1"_s.arg(name));
     }
 
-    frame->BtnBerechnenClick();
+    if (opened) {
+        frame->BtnBerechnenClick();
+        // nobody is there to answer the replace question
+        if (!request.saveFile.isEmpty())
+            SaveCalculation(request.frame, request.saveFile, ExistingEntry::Replace);
+    }
 
     const bool ok = !WarningLine::instance().isShown() && dialogs.shown.isEmpty();
     QJsonObject json{
