@@ -1,0 +1,66 @@
+#pragma once
+
+#include "reports/MaskTemplate.h"
+#include "reports/PageSetup.h"
+
+#include <QList>
+#include <QPageLayout>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QTextDocument;
+
+// Lays a sheet out on pages and draws them with their header and footer
+// lines: one implementation for the preview, the printer and PDF files.
+// The layout is made at one fixed resolution, so every output shows the
+// same lines on the same pages.
+class SheetRenderer
+{
+public:
+    explicit SheetRenderer(QTextDocument &doc);
+
+    void setPage(const SheetPage &page);
+    const SheetPage &page() const { return m_page; }
+    void setPageSetup(const PageSetup &setup);
+    const PageSetup &pageSetup() const { return m_setup; }
+
+    // Lays the document out with the current paper and margins; returns the
+    // number of pages it fills.
+    int paginate();
+
+    // The pages that are shown, printed and counted by "%pages%".
+    void setPageCount(int count) { m_pageCount = count; }
+    int pageCount() const { return m_pageCount; }
+
+    // Draws the given pages (1-based), one per device page. marginLines
+    // adds the dotted print area the preview shows. False when the device
+    // could not be opened.
+    bool renderPages(QPagedPaintDevice &device, const QList<int> &pages, bool marginLines = false) const;
+
+    // The printer's page range, copies and collation, under the job title
+    // "Spaltrix!"; a range of 0 to 0 means all counted pages.
+    bool print(QPrinter &printer) const;
+    bool writePdf(const QString &path) const;
+
+    // The paper with the sheet's size and orientation, drawn edge to edge.
+    QPageLayout pageLayout() const;
+
+    // A line's text on one page: "%date%", "%page%" and "%pages%" filled in.
+    QString lineText(const QString &text, int page, const QString &date) const;
+
+private:
+    void paintPage(QPainter &painter, int page, const QString &date, bool marginLines) const;
+    void paintLines(QPainter &painter, int page, const QString &date, bool header) const;
+    QRectF pageRect() const;
+    QRectF printArea() const;
+
+    QTextDocument &m_doc;
+    SheetPage m_page;
+    PageSetup m_setup;
+    int m_pageCount = 0;
+};
+
+// The order in which pages from..to go to a printer that cannot make
+// copies itself.
+QList<int> PrintOrder(int from, int to, int copies, bool collate);
