@@ -112,14 +112,16 @@ public:
     QString UserRights() const { return m_userRights; }
     void readUserRights();
 
-    // Writing for the table windows: one row addressed by its primary key.
-    // Both show "SQL Fehler" and return false on failure.
+    // Writing for the table windows: one row addressed by the values of its
+    // primary key, in key order. Both show "SQL Fehler" and return false
+    // unless exactly that row was written.
     bool updateValue(const QString &Table, const QString &Coloumn, const QVariant &value,
-                     const QStringList &keyColumns, const QVariantList &keyValues);
-    bool deleteRow(const QString &Table,
-                   const QStringList &keyColumns, const QVariantList &keyValues);
+                     const QVariantList &keyValues);
+    bool deleteRow(const QString &Table, const QVariantList &keyValues);
 
 private:
+    ReferenceConnection &connection();
+
     std::unique_ptr<ReferenceConnection> m_connection;
     QString m_userRights;
 };

@@ -1,0 +1,204 @@
+#include "data/ReferenceConnection.h"
+
+#include "app/Warning.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+Q_LOGGING_CATEGORY(lcDatabase, "spaltrix.database")
+
+namespace {
+
+// The busy pointer while a statement runs; only where there is a screen.
+class BusyCursor
+{
+public:
+    BusyCursor()
+        : m_active(qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                   && QGuiApplication::primaryScreen())
+    {
+        if (m_active)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (m_active)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    bool m_active;
+};
+
+QString nextConnectionName()
+{
+    static int counter = 0;
+    return QStringLiteral("spaltrix-reference-%1").arg(++counter);
+}
+
+QString serverOptions(const DatabaseServer &server)
+{
+    // CLIENT_FOUND_ROWS: an update reports the rows it matched, also when
+    // the value did not change, so "no row" really means the row is gone.
+    return QStringList{QStringLiteral("SSL_KEY=") + server.sslKey,
+                       QStringLiteral("SSL_CERT=") + server.sslCert,
+                       QStringLiteral("SSL_CA=") + server.sslCa,
+                       QStringLiteral("CLIENT_FOUND_ROWS"),
+                       QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"),
+                       QStringLiteral("MYSQL_OPT_READ_TIMEOUT=60"),
+                       QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=60")}
+        .join(u';');
+}
+
+} // namespace
+
+ReferenceConnection::ReferenceConnection(const QString &driver, const QString &database)
+    : m_connectionName(nextConnectionName())
+    , m_db(QSqlDatabase::addDatabase(driver, m_connectionName))
+{
+    m_db.setDatabaseName(database);
+}
+
+std::unique_ptr<ReferenceConnection> ReferenceConnection::sqlite(const QString &file)
+{
+    return std::unique_ptr<ReferenceConnection>(
+        new ReferenceConnection(QStringLiteral("QSQLITE"), file));
+}
+
+std::unique_ptr<ReferenceConnection> ReferenceConnection::server(const DatabaseServer &server)
+{
+    std::unique_ptr<ReferenceConnection> connection(
+        new ReferenceConnection(QStringLiteral("QMYSQL"), server.database));
+    connection->m_qualifier = server.database;
+    QSqlDatabase &db = connection->m_db;
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    db.setConnectOptions(serverOptions(server));
+    return connection;
+}
+
+ReferenceConnection::~ReferenceConnection()
+{
+    m_query = QSqlQuery();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString ReferenceConnection::quoted(const QString &identifier, int kind) const
+{
+    return m_db.driver()->escapeIdentifier(identifier, QSqlDriver::IdentifierType(kind));
+}
+
+QString ReferenceConnection::tableName(const QString &table) const
+{
+    const QString name = quoted(table, QSqlDriver::TableName);
+    return m_qualifier.isEmpty() ? name : quoted(m_qualifier, QSqlDriver::TableName) + u'.' + name;
+}
+
+QString ReferenceConnection::columnName(const QString &column) const
+{
+    return quoted(column, QSqlDriver::FieldName);
+}
+
+void ReferenceConnection::reportFailure(const QString &detail)
+{
+    m_reconnect = true;
+    m_lastRequest.reset();
+    qCWarning(lcDatabase).noquote() << detail;
+    ShowWarning(true, Messages::SqlError);
+}
+
+bool ReferenceConnection::ensureOpen()
+{
+    if (m_reconnect) {
+        m_query = QSqlQuery();
+        m_db.close();
+        m_reconnect = false;
+    }
+    if (m_db.isOpen())
+        return true;
+    // Opening a missing file would create an empty database.
+    if (m_db.driverName() == QLatin1String("QSQLITE") && !QFileInfo(m_db.databaseName()).isFile()) {
+        reportFailure(QStringLiteral("no database file \"%1\"").arg(m_db.databaseName()));
+        return false;
+    }
+    if (!m_db.open()) {
+        reportFailure(m_db.lastError().text());
+        return false;
+    }
+    m_query = QSqlQuery(m_db);
+    m_query.setForwardOnly(true);
+    // Numbers as numbers, not as the server's decimal text.
+    m_query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    return true;
+}
+
+bool ReferenceConnection::execute(const SqlRequest &request)
+{
+    if (!ensureOpen())
+        return false;
+    if (!m_query.prepare(request.text)) {
+        reportFailure(m_query.lastError().text());
+        return false;
+    }
+    for (const QVariant &value : request.values)
+        m_query.addBindValue(value);
+    if (!m_query.exec()) {
+        reportFailure(m_query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+std::optional<ReferenceDataSet> ReferenceConnection::select(const SqlRequest &request)
+{
+    if (m_lastRequest == request)
+        return m_lastResult;
+    m_lastRequest.reset();
+
+    BusyCursor busy;
+    if (!execute(request))
+        return std::nullopt;
+    const QSqlRecord record = m_query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    QList<QVariantList> rows;
+    while ((request.rowLimit < 0 || rows.size() < request.rowLimit) && m_query.next()) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            row << m_query.value(i);
+        rows << row;
+    }
+    if (m_query.lastError().type() != QSqlError::NoError) {
+        reportFailure(m_query.lastError().text());
+        return std::nullopt;
+    }
+    m_query.finish();
+    m_lastRequest = request;
+    m_lastResult = ReferenceDataSet(columns, rows);
+    return m_lastResult;
+}
+
+std::optional<int> ReferenceConnection::change(const SqlRequest &request)
+{
+    // Whatever result is held may now be out of date.
+    m_lastRequest.reset();
+    BusyCursor busy;
+    if (!execute(request))
+        return std::nullopt;
+    const int matched = m_query.numRowsAffected();
+    m_query.finish();
+    return matched;
+}
