@@ -5,6 +5,7 @@
 #include "app/ModuleCatalog.h"
 #include "app/Platform.h"
 #include "app/Warning.h"
+#include "data/TFstuffn.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -278,9 +279,12 @@ void TFormMain::runStartSequence()
     m_startCover->show();
     QCoreApplication::processEvents();
 
+    Fstuffn().readUserRights();
     for (QLabel *button : std::as_const(m_moduleButtons))
         button->setEnabled(true);
     m_menuButton->setEnabled(true);
+    ReferenceNames().profiles = Fstuffn().SQLgetList(u"profile"_s, u"Profil"_s);
+    ReferenceNames().materials = Fstuffn().SQLgetList(u"werkstoffe"_s, u"Werkstoff"_s);
 
     m_startCover->hide();
     m_startDone = true;

@@ -1,6 +1,7 @@
 #include "app/Dialogs.h"
 #include "app/StartUp.h"
 #include "app/TFormMain.h"
+#include "data/TFstuffn.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
         return 0;
 
     TFormMain window;
+    Fstuffn().useConfiguration();
     WidgetDialogs dialogs(&window);
     SetDialogs(&dialogs);
     window.show();
