@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 DialogService *current = nullptr;
@@ -82,4 +84,29 @@ QString WidgetDialogs::openFileName(const QString &filter, const QString &defaul
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+bool WidgetDialogs::choosePrint(QPrinter &printer, int lastPage)
+{
+    // a sheet without counted pages still offers its first page
+    const int last = std::max(lastPage, 1);
+    printer.setFromTo(1, last);
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, last);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool AnsweringDialogs::choosePrint(QPrinter &printer, int lastPage)
+{
+    printLastPages << lastPage;
+    if (prints.isEmpty())
+        return false;
+    const PrintAnswer answer = prints.takeFirst();
+    printer.setFromTo(answer.fromPage, answer.toPage);
+    printer.setCopyCount(answer.copies);
+    printer.setCollateCopies(answer.collate);
+    if (!answer.outputFile.isEmpty())
+        printer.setOutputFileName(answer.outputFile);
+    return true;
 }

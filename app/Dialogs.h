@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QList>
 
+class QPrinter;
 class QWidget;
 
 // Everything that waits for a person goes through this seam. The window
@@ -19,6 +20,9 @@ public:
     // filter is "Description|*.ext"; returns an empty string on cancel
     virtual QString saveFileName(const QString &filter, const QString &defaultSuffix) = 0;
     virtual QString openFileName(const QString &filter, const QString &defaultSuffix) = 0;
+    // The print dialog: printer, page range (1 to lastPage), copies and
+    // collation go into printer; false on cancel.
+    virtual bool choosePrint(QPrinter &printer, int lastPage) = 0;
 };
 
 DialogService &Dialogs();
@@ -33,13 +37,25 @@ public:
     bool confirmYesNo(const QString &text) override;
     QString saveFileName(const QString &filter, const QString &defaultSuffix) override;
     QString openFileName(const QString &filter, const QString &defaultSuffix) override;
+    bool choosePrint(QPrinter &printer, int lastPage) override;
 
 private:
     QWidget *m_parent;
 };
 
-// Answers from queues (confirmations default to yes/OK, file names to
-// cancel) and records every text it was shown.
+// What a person would choose in the print dialog; outputFile prints to a
+// PDF file. Pages 0 to 0 mean all pages.
+struct PrintAnswer
+{
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool collate = true;
+    QString outputFile;
+};
+
+// Answers from queues (confirmations default to yes/OK, file names and
+// print dialogs to cancel) and records every text it was shown.
 class AnsweringDialogs : public DialogService
 {
 public:
@@ -48,10 +64,13 @@ public:
     bool confirmYesNo(const QString &text) override { return answer(text); }
     QString saveFileName(const QString &, const QString &) override { return nextFile(); }
     QString openFileName(const QString &, const QString &) override { return nextFile(); }
+    bool choosePrint(QPrinter &printer, int lastPage) override;
 
     QStringList shown;
     QList<bool> confirmations;
     QStringList files;
+    QList<PrintAnswer> prints;
+    QList<int> printLastPages; // the lastPage of every print dialog asked for
 
 private:
     bool answer(const QString &text)
