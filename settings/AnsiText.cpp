@@ -9,18 +9,20 @@ const char *const CodePage = "windows-1252";
 
 QByteArray EncodeAnsi(const QString &text)
 {
-    QStringEncoder encoder(CodePage, QStringConverter::Flag::Stateless);
     QByteArray bytes;
     bytes.reserve(text.size());
     // one code point at a time, so that a missing character becomes exactly one '?'
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray encoded = encoder.encode(QStringView(text).mid(i, length));
-        if (encoder.hasError() || encoded.size() != 1 || (encoded[0] == '\x1a' && text[i] != QChar(0x1a))) {
-            bytes += '?';
-            encoder.resetState();
+        const QStringView character = QStringView(text).mid(i, length);
+        if (character.size() == 1 && character[0].unicode() < 0x80) {
+            bytes += char(character[0].unicode());
         } else {
-            bytes += encoded;
+            QStringEncoder encoder(CodePage, QStringConverter::Flag::Stateless);
+            const QByteArray encoded = encoder.encode(character);
+            const bool missing = encoder.hasError() || encoded.size() != 1 || encoded[0] == '\x1a'
+                || uchar(encoded[0]) < 0x80;
+            bytes += missing ? '?' : encoded[0];
         }
         i += length;
     }
