@@ -1,0 +1,122 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The headless command as a user runs it: arguments in, JSON and exit code out.
+class TestHeadless : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+    QJsonObject run(const QStringList &arguments, int expectedExit, const QByteArray &input = {})
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(SPALTRIX_CALC), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        [&] { QVERIFY(process.waitForFinished(60000)); }();
+        const QByteArray output = process.readAllStandardOutput();
+        [&] { QCOMPARE(process.exitCode(), expectedExit); }();
+        lastOutput = output;
+        return QJsonDocument::fromJson(output.split('\n').first()).object();
+    }
+
+    QByteArray lastOutput;
+
+    static QStringList volumeFlow(const QString &minimumPressure)
+    {
+        return {QStringLiteral("FrameVolumenstrom"), QStringLiteral("nVSmax=100"), QStringLiteral("nVSmin=100"),
+                QStringLiteral("nDichte=1"), QStringLiteral("pDruckMax=1,0133"),
+                QStringLiteral("pDruckMin=") + minimumPressure, QStringLiteral("pTempMax=0"),
+                QStringLiteral("pTempMin=0")};
+    }
+
+private slots:
+    void volumeFlowExample()
+    {
+        const QJsonObject result = run(volumeFlow(QStringLiteral("1,0133")), 0);
+        QCOMPARE(result.value("ok").toBool(), true);
+        const QJsonObject fields = result.value("fields").toObject();
+        QCOMPARE(fields.value("pVS").toObject().value("text").toString(), QStringLiteral("100,000"));
+        QCOMPARE(fields.value("pDichte").toObject().value("text").toString(), QStringLiteral("1,000"));
+        QCOMPARE(fields.value("pVSwc").toObject().value("text").toString(), QStringLiteral("100,000"));
+        QCOMPARE(fields.value("pDichtewc").toObject().value("text").toString(), QStringLiteral("1,000"));
+        QCOMPARE(fields.value("pVS").toObject().value("color").toInt(), 15724527);
+        QCOMPARE(fields.size(), 11);
+        const QJsonArray report = result.value("report").toArray();
+        QCOMPARE(report.size(), 15);
+        QCOMPARE(report.at(0).toObject().value("name").toString(), QStringLiteral("%vnmax%"));
+        QCOMPARE(report.at(14).toObject().value("value").toString(), QStringLiteral("1,000"));
+    }
+
+    void emptyFieldStopsWithTheWarning()
+    {
+        QStringList arguments = volumeFlow(QStringLiteral("1,0133"));
+        arguments.removeLast();
+        const QJsonObject result = run(arguments, 1);
+        QCOMPARE(result.value("ok").toBool(), false);
+        QCOMPARE(result.value("warning").toString(), QStringLiteral("Bitte alle Felder ausfüllen!"));
+        QVERIFY(result.value("report").toArray().isEmpty());
+    }
+
+    void failingCalculationKeepsEarlierResults()
+    {
+        const QJsonObject result = run(volumeFlow(QStringLiteral("0")), 1);
+        QCOMPARE(result.value("warning").toString(), QStringLiteral("Fehler! Bitte Eingaben überprüfen"));
+        const QJsonObject fields = result.value("fields").toObject();
+        QCOMPARE(fields.value("pVS").toObject().value("text").toString(), QStringLiteral("200,000"));
+        QCOMPARE(fields.value("pVSwc").toObject().value("text").toString(), QString());
+    }
+
+    void textStaysAsGiven()
+    {
+        QStringList arguments = volumeFlow(QStringLiteral("1,0133"));
+        arguments[3] = QStringLiteral("nDichte=2.5");
+        const QJsonObject result = run(arguments, 1);
+        QCOMPARE(result.value("fields").toObject().value("nDichte").toObject().value("text").toString(),
+                 QStringLiteral("2.5"));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no frame") << QStringList{};
+        QTest::newRow("unknown frame") << QStringList{"FrameNichts"};
+        QTest::newRow("unknown field") << QStringList{"FrameVolumenstrom", "gibtsnicht=1"};
+        QTest::newRow("pair without name") << QStringList{"FrameVolumenstrom", "=1"};
+        QTest::newRow("page that does not exist") << QStringList{"--page", "3", "FrameVolumenstrom"};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        run(arguments, 2);
+    }
+
+    void jsonLinesStartEachRequestFresh()
+    {
+        const QByteArray input =
+            "{\"frame\":\"FrameVolumenstrom\",\"fields\":{\"nVSmax\":\"100\",\"nVSmin\":\"100\",\"nDichte\":\"1\","
+            "\"pDruckMax\":\"1,0133\",\"pDruckMin\":\"1,0133\",\"pTempMax\":\"0\",\"pTempMin\":\"0\"}}\n"
+            "{\"frame\":\"FrameVolumenstrom\",\"fields\":{\"nVSmax\":\"100\"}}\n";
+        run({QStringLiteral("--jsonl")}, 1, input);
+        const QList<QByteArray> lines = lastOutput.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+        const QJsonObject second = QJsonDocument::fromJson(lines[1]).object();
+        QCOMPARE(first.value("ok").toBool(), true);
+        QCOMPARE(second.value("ok").toBool(), false);
+        QCOMPARE(second.value("fields").toObject().value("pVS").toObject().value("text").toString(), QString());
+        QVERIFY(second.value("report").toArray().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHeadless)
+#include "tst_headless.moc"
