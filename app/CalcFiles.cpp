@@ -26,7 +26,7 @@ struct Module
     const char16_t *displayName;
 };
 
-constexpr Module Modules[] = {
+constexpr Module EntryTable[] = {
     {u"FrameMengen", u".mengen", u"Mengenermittlung"},
     {u"FrameMechanik", u".mechanik", u"Mechanik"},
     {u"FrameHydraulik", u".hydraulik", u"Hydraulik"},
@@ -44,7 +44,7 @@ constexpr Module Modules[] = {
 
 const Module *moduleOf(const QString &frameName)
 {
-    for (const Module &module : Modules)
+    for (const Module &module : EntryTable)
         if (frameName == QStringView(module.frame))
             return &module;
     return nullptr;

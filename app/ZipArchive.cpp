@@ -44,28 +44,23 @@ bool ZipArchive::read(qint64 index, qint64 limit, QByteArray &data) const
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) != 0)
-        return false;
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limit))
+    if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
+        || stat.size > zip_uint64_t(limit))
         return false;
     zip_file_t *file = zip_fopen_index(m_archive, zip_uint64_t(index), 0);
     if (!file)
         return false;
-    // read in pieces and stop at the limit, whatever the headers claim
+    // read in pieces and never beyond the stated size, whatever the data holds
     char piece[16384];
-    qint64 room = limit;
-    bool complete = false;
-    for (;;) {
-        const zip_int64_t got = zip_fread(file, piece, sizeof piece);
-        if (got <= 0) {
-            complete = got == 0;
-            break;
-        }
+    qint64 room = qint64(stat.size);
+    zip_int64_t got = 0;
+    while ((got = zip_fread(file, piece, sizeof piece)) > 0) {
         data.append(piece, std::min<qint64>(got, room));
         if (got > room)
             break;
         room -= got;
     }
+    const bool complete = got == 0 && room == 0;
     return zip_fclose(file) == 0 && complete;
 }
 

@@ -28,8 +28,9 @@ public:
     // The entries whose names equal name, ignoring the case of A to Z only.
     QList<qint64> find(const QString &name) const;
 
-    // Appends the entry's data to data. Fails on a damaged entry and on one
-    // larger than limit; data then holds what was read before the failure.
+    // Appends the entry's data to data. Fails on a damaged entry, on one
+    // larger than limit and on one larger than its headers state; data then
+    // holds what was read before the failure.
     bool read(qint64 index, qint64 limit, QByteArray &data) const;
 
     bool remove(qint64 index);
