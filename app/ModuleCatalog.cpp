@@ -1,5 +1,6 @@
 #include "app/ModuleCatalog.h"
 
+#include "modules/Mechanik/TFrameMechanik.h"
 #include "modules/Volumenstrom/TFrameVolumenstrom.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> built = {
         {QStringLiteral("FrameVolumenstrom"), make<TFrameVolumenstrom>()},
+        {QStringLiteral("FrameMechanik"), make<TFrameMechanik>()},
     };
     return built;
 }
