@@ -15,6 +15,7 @@ public:
     CalculationSheet();
 
     QTextDocument &document() { return m_doc; }
+    const QTextDocument &document() const { return m_doc; }
     SheetRenderer &renderer() { return m_renderer; }
     const SheetRenderer &renderer() const { return m_renderer; }
 

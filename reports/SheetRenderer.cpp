@@ -187,6 +187,8 @@ void SheetRenderer::paintPage(QPainter &painter, int page, const QString &date, 
 
 bool SheetRenderer::renderPages(QPagedPaintDevice &device, const QList<int> &pages, bool marginLines) const
 {
+    if (pages.isEmpty())
+        return true;
     device.setPageLayout(pageLayout());
     if (auto *printer = dynamic_cast<QPrinter *>(&device))
         printer->setFullPage(true);
@@ -223,6 +225,8 @@ bool SheetRenderer::print(QPrinter &printer) const
 
 bool SheetRenderer::writePdf(const QString &path) const
 {
+    if (m_pageCount <= 0)
+        return false; // a PDF file needs at least one page
     QPdfWriter writer(path);
     writer.setTitle(QStringLiteral("Spaltrix!"));
     writer.setCreator(QStringLiteral("Spaltrix"));

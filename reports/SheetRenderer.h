@@ -35,12 +35,13 @@ public:
 
     // Draws the given pages (1-based), one per device page. marginLines
     // adds the dotted print area the preview shows. False when the device
-    // could not be opened.
+    // could not be opened; no pages leave the device untouched.
     bool renderPages(QPagedPaintDevice &device, const QList<int> &pages, bool marginLines = false) const;
 
     // The printer's page range, copies and collation, under the job title
     // "Spaltrix!"; a range of 0 to 0 means all counted pages.
     bool print(QPrinter &printer) const;
+    // False without counted pages or when the file cannot be written.
     bool writePdf(const QString &path) const;
 
     // The paper with the sheet's size and orientation, drawn edge to edge.
