@@ -112,7 +112,6 @@ QString ReferenceConnection::columnName(const QString &column) const
 
 void ReferenceConnection::reportFailure(const QString &detail)
 {
-    m_reconnect = true;
     m_lastRequest.reset();
     qCWarning(lcDatabase).noquote() << detail;
     ShowWarning(true, Messages::SqlError);
@@ -133,7 +132,7 @@ bool ReferenceConnection::ensureOpen()
         return false;
     }
     if (!m_db.open()) {
-        reportFailure(m_db.lastError().text());
+        databaseFailed(m_db.lastError());
         return false;
     }
     m_query = QSqlQuery(m_db);
@@ -148,13 +147,13 @@ bool ReferenceConnection::execute(const SqlRequest &request)
     if (!ensureOpen())
         return false;
     if (!m_query.prepare(request.text)) {
-        reportFailure(m_query.lastError().text());
+        databaseFailed(m_query.lastError());
         return false;
     }
     for (const QVariant &value : request.values)
         m_query.addBindValue(value);
     if (!m_query.exec()) {
-        reportFailure(m_query.lastError().text());
+        databaseFailed(m_query.lastError());
         return false;
     }
     return true;
@@ -182,7 +181,7 @@ std::optional<ReferenceDataSet> ReferenceConnection::select(const SqlRequest &re
         rows << row;
     }
     if (m_query.lastError().type() != QSqlError::NoError) {
-        reportFailure(m_query.lastError().text());
+        databaseFailed(m_query.lastError());
         return std::nullopt;
     }
     m_query.finish();
@@ -201,4 +200,11 @@ std::optional<int> ReferenceConnection::change(const SqlRequest &request)
     const int matched = m_query.numRowsAffected();
     m_query.finish();
     return matched;
+}
+
+void ReferenceConnection::databaseFailed(const QSqlError &error)
+{
+    // The server may have gone away: start afresh with the next statement.
+    m_reconnect = true;
+    reportFailure(error.text());
 }

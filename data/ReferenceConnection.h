@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QLoggingCategory>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
 #include <optional>
@@ -41,13 +42,15 @@ public:
     // An insert, update or delete; the number of rows it matched.
     std::optional<int> change(const SqlRequest &request);
 
-    // A request that cannot be built fails like one the server rejects.
+    // A request that cannot be built fails like one the server rejects;
+    // the connection stays as it is.
     void reportFailure(const QString &detail);
 
 private:
     ReferenceConnection(const QString &driver, const QString &database);
     bool ensureOpen();
     bool execute(const SqlRequest &request);
+    void databaseFailed(const QSqlError &error);
     QString quoted(const QString &identifier, int kind) const;
 
     QString m_connectionName;
