@@ -1,0 +1,37 @@
+#include "reports/rtf/RtfCursorSink.h"
+
+#include "reports/rtf/RtfTable.h"
+
+void RtfCursorSink::startParagraph(const QTextBlockFormat &block, const QTextCharFormat &chars)
+{
+    if (m_blockUnused) {
+        // The char format of a cell's or a table's following first block is the
+        // format of the table's own marker (spans included): left alone.
+        m_cursor.setBlockFormat(block);
+        m_blockUnused = false;
+    } else {
+        m_cursor.insertBlock(block, chars);
+    }
+}
+
+void RtfCursorSink::endParagraph(const QTextBlockFormat &block)
+{
+    m_cursor.setBlockFormat(block);
+}
+
+void RtfCursorSink::insertText(const QString &text, const QTextCharFormat &format)
+{
+    m_cursor.insertText(text, format);
+}
+
+void RtfCursorSink::insertImage(const QTextImageFormat &format)
+{
+    m_cursor.insertImage(format);
+}
+
+void RtfCursorSink::insertTable(std::unique_ptr<RtfTableModel> table)
+{
+    // Qt keeps a block after every table; the next paragraph uses it.
+    m_cursor = WriteTable(std::move(*table), m_cursor, m_units);
+    m_blockUnused = true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArrayView>
+
+// What a control word does; words of one kind share a handler and carry
+// their detail (a character, a style) in RtfKeyword::value.
+enum class RtfWord {
+    Unknown,
+    // destinations
+    SkipDestination, ReadDestination, FontTable, ColorTable, Picture, ListText,
+    // document and section
+    Ansi, AnsiCodePage, DefaultFont, UnicodeSkip, Unicode,
+    PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop, MarginBottom, Landscape,
+    SectionPaperWidth, SectionPaperHeight, SectionMarginLeft, SectionMarginRight,
+    SectionMarginTop, SectionMarginBottom, SectionLandscape, Section,
+    // font and colour tables
+    Font, FontCharset, FontCodePage, FontFamily, Red, Green, Blue,
+    // characters
+    Plain, FontSize, Bold, Italic, Underline, UnderlineNone, StrikeOut, Hidden,
+    VerticalAlignment, Capitalization, Foreground, Background,
+    // paragraphs
+    ParagraphDefault, Paragraph, Alignment, LeftIndent, RightIndent, FirstLineIndent,
+    SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, TabPosition, BarTab, TabType,
+    PageBreakBefore, ParagraphShading, InTable, NestingLevel, Character, PageBreak,
+    // tables
+    RowDefaults, CellEdge, Cell, Row, NestedCell, NestedRow, RowLeft, RowGap,
+    RowPaddingLeft, RowPaddingRight, RowPaddingTop, RowPaddingBottom, RowAlignment, RowHeader,
+    CellBorder, OtherBorder, BorderStyle, BorderWidth, BorderColor,
+    CellPaddingLeft, CellPaddingRight, CellPaddingTop, CellPaddingBottom,
+    CellBackground, CellPattern, CellShading, CellMerge, CellVerticalMerge, CellVerticalAlignment,
+    // pictures
+    PictureFormat, PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY,
+};
+
+struct RtfKeyword
+{
+    RtfWord word = RtfWord::Unknown;
+    int value = 0;
+};
+
+RtfKeyword LookUpKeyword(QByteArrayView name);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "reports/rtf/RtfCodePages.h"
+#include "reports/rtf/RtfCursorSink.h"
+#include "reports/rtf/RtfHeaderTables.h"
+#include "reports/rtf/RtfKeywords.h"
+#include "reports/rtf/RtfPicture.h"
+#include "reports/rtf/RtfReader.h"
+#include "reports/rtf/RtfState.h"
+#include "reports/rtf/RtfTokenizer.h"
+
+#include <QTextDocument>
+
+#include <memory>
+#include <vector>
+
+// The RTF reading machine: a group stack of states, the destinations, and the
+// text flow into the document body or the cells of open tables. It works in
+// one pass with no recursion on the input's nesting.
+class RtfParser
+{
+public:
+    RtfParser(QTextDocument &doc, RtfUnits units);
+
+    void parse(QByteArrayView rtf);
+    const RtfPageSetup &pageSetup() const { return m_page; }
+
+private:
+    RtfGroupState &state() { return m_stack.back(); }
+    bool inText() const;
+
+    void handle(const RtfToken &token);
+    void skipToken(const RtfToken &token);
+    void groupStart();
+    void groupEnd();
+    void skipGroup();
+    void text(QByteArrayView bytes);
+    void hexByte(char byte);
+    void binary(QByteArrayView data);
+    void controlSymbol(char symbol);
+    void controlWord(const RtfToken &token);
+    bool destination(RtfKeyword keyword, bool ignorable);
+    void documentWord(RtfKeyword keyword, const RtfToken &token);
+    void fontTableWord(RtfKeyword keyword, const RtfToken &token);
+    void colorTableWord(RtfKeyword keyword, const RtfToken &token);
+    void pictureWord(RtfKeyword keyword, const RtfToken &token);
+    bool characterWord(RtfKeyword keyword, const RtfToken &token);
+    bool paragraphWord(RtfKeyword keyword, const RtfToken &token);
+    bool tableWord(RtfKeyword keyword, const RtfToken &token);
+    bool consumesSkippedCharacter();
+
+    int currentCodePage() const;
+    QTextCharFormat charFormat() const;
+    QTextBlockFormat blockFormat() const;
+    RtfSink &sink();
+
+    void appendBytes(QByteArrayView bytes);
+    void appendString(const QString &string);
+    void prepareText();
+    void decodePendingBytes();
+    void flushText();
+    void insertPicture();
+
+    void ensureParagraph();
+    void openParagraph(int level);
+    void closeParagraph();
+    void pageBreak();
+    void syncTables(int level);
+    void endCell(int level);
+    void endRow(int level);
+    void finish();
+
+    QTextDocument &m_doc;
+    RtfUnits m_units;
+    RtfCursorSink m_body;
+    std::vector<RtfGroupState> m_stack;
+    int m_skipDepth = 0;
+    bool m_ignorableNext = false;
+    bool m_finished = false;
+    int m_unicodePending = 0;
+
+    int m_codePage = 1252;
+    int m_defaultFont = -1;
+    RtfTextDecoder m_decoder;
+    RtfFontTable m_fonts;
+    std::size_t m_fontGroupDepth = 0;
+    RtfColorTable m_colors;
+    RtfPicture m_picture;
+    std::size_t m_pictureDepth = 0;
+    RtfPageSetup m_page;
+    int m_sections = 0;
+
+    QByteArray m_pendingBytes;
+    int m_pendingCodePage = 0;
+    QString m_pendingText;
+    QTextCharFormat m_pendingFormat;
+    bool m_formatDirty = true;
+
+    bool m_paragraphOpen = false;
+    int m_paragraphLevel = 0;
+    bool m_paragraphPageBreak = false;
+    bool m_pageBreakPending = false;
+    std::vector<std::unique_ptr<RtfTableCollector>> m_tables;
+};

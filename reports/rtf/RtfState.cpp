@@ -1,0 +1,74 @@
+#include "reports/rtf/RtfState.h"
+
+#include "reports/rtf/RtfHeaderTables.h"
+
+namespace {
+
+constexpr qsizetype MaxTabs = 64;
+constexpr int SingleLineTwips = 240;
+
+} // namespace
+
+QTextCharFormat RtfCharState::format(const RtfFontTable &fonts, const RtfColorTable &colors) const
+{
+    QTextCharFormat format;
+    if (const RtfFont *entry = fonts.find(font); entry && !entry->family.isEmpty()) {
+        format.setFontFamilies({entry->family});
+        if (entry->styleHint != QFont::AnyStyle)
+            format.setFontStyleHint(entry->styleHint);
+    }
+    format.setFontPointSize(halfPoints / 2.0);
+    if (bold)
+        format.setFontWeight(QFont::Bold);
+    if (italic)
+        format.setFontItalic(true);
+    if (strikeOut)
+        format.setFontStrikeOut(true);
+    if (underline != QTextCharFormat::NoUnderline)
+        format.setUnderlineStyle(underline);
+    if (verticalAlignment != QTextCharFormat::AlignNormal)
+        format.setVerticalAlignment(verticalAlignment);
+    if (capitalization != QFont::MixedCase)
+        format.setFontCapitalization(capitalization);
+    if (const QColor color = colors.color(foreground); color.isValid())
+        format.setForeground(color);
+    if (const QColor color = colors.color(background); color.isValid())
+        format.setBackground(color);
+    return format;
+}
+
+void RtfParagraphState::addTab(int positionTwips)
+{
+    if (tabs.size() < MaxTabs)
+        tabs.append(RtfTabStop{positionTwips, nextTabType});
+    nextTabType = QTextOption::LeftTab;
+}
+
+QTextBlockFormat RtfParagraphState::format(RtfUnits units, const RtfColorTable &colors) const
+{
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    format.setLeftMargin(units.pixels(leftIndent));
+    format.setRightMargin(units.pixels(rightIndent));
+    format.setTextIndent(units.pixels(firstLineIndent));
+    format.setTopMargin(units.pixels(spaceBefore));
+    format.setBottomMargin(units.pixels(spaceAfter));
+    if (lineSpacing != 0 && lineMultiple)
+        format.setLineHeight(std::abs(lineSpacing) * 100.0 / SingleLineTwips, QTextBlockFormat::ProportionalHeight);
+    else if (lineSpacing > 0)
+        format.setLineHeight(units.pixels(lineSpacing), QTextBlockFormat::MinimumHeight);
+    else if (lineSpacing < 0)
+        format.setLineHeight(units.pixels(-lineSpacing), QTextBlockFormat::FixedHeight);
+    if (pageBreakBefore)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (const QColor color = colors.color(shading); color.isValid())
+        format.setBackground(color);
+    if (!tabs.isEmpty()) {
+        QList<QTextOption::Tab> stops;
+        for (const RtfTabStop &tab : tabs)
+            stops.append(QTextOption::Tab(units.pixels(tab.positionTwips), tab.type,
+                                          tab.type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
+        format.setTabPositions(stops);
+    }
+    return format;
+}
