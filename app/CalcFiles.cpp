@@ -15,10 +15,6 @@
 #include <QWidget>
 
 namespace {
-// A frame has at most a few hundred components; anything far larger is not
-// an entry of this program (a zip bomb, a damaged header).
-constexpr qint64 MaxEntryBytes = 4 * 1024 * 1024;
-
 struct Module
 {
     const char16_t *frame;
@@ -224,27 +220,20 @@ bool WriteCalcEntry(const QByteArray &data, const QString &frameName, const QStr
 
 bool ReadCalcEntry(QByteArray &data, const QString &frameName, const QString &path, bool substitute)
 {
-    const ZipArchive archive(path, ZipArchive::Mode::Read);
-    if (!archive.isOpen()) {
+    QByteArray stored;
+    switch (ReadZipEntry(path, CalcEntryName(frameName, path), MaxCalcEntryBytes, stored)) {
+    case ZipEntryRead::FileUnreadable:
         ShowWarning(true, CalcMessages::FileUnreadable);
         return false;
-    }
-    const QList<qint64> found = archive.find(CalcEntryName(frameName, path));
-    if (found.isEmpty()) {
+    case ZipEntryRead::Missing:
         Dialogs().message(entryQuestion(frameName, QStringLiteral(" nicht vorhanden")));
         return false;
-    }
-    QByteArray stored;
-    if (!archive.read(found.constFirst(), MaxEntryBytes, stored))
+    case ZipEntryRead::Damaged:
         ShowWarning(true, CalcMessages::LoadFailed);
+        break;
+    case ZipEntryRead::Complete:
+        break;
+    }
     data = substitute ? Reverse(stored) : stored;
     return true;
-}
-
-QList<CalcRecord> CalcRecords(const QByteArray &data)
-{
-    QList<CalcRecord> records;
-    for (qsizetype at = 0; at + CalcRecord::Size <= data.size(); at += CalcRecord::Size)
-        records << CalcRecord::decode(data.constData() + at);
-    return records;
 }

@@ -3,7 +3,6 @@
 #include "app/CalcRecord.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 class QAbstractButton;
@@ -44,6 +43,3 @@ bool WriteCalcEntry(const QByteArray &data, const QString &frameName, const QStr
 // file is unreadable or has no entry for the module; a damaged entry shows
 // "Fehler beim Laden" and leaves in data what could be read.
 bool ReadCalcEntry(QByteArray &data, const QString &frameName, const QString &path, bool substitute);
-
-// The whole records in data; a remainder shorter than a record is ignored.
-QList<CalcRecord> CalcRecords(const QByteArray &data);

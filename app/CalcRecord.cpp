@@ -68,6 +68,14 @@ CalcRecord CalcRecord::decode(const char *bytes)
     return {readField(bytes), readField(bytes + FieldSize), readField(bytes + 2 * FieldSize)};
 }
 
+QList<CalcRecord> CalcRecords(const QByteArray &data)
+{
+    QList<CalcRecord> records;
+    for (qsizetype at = 0; at + CalcRecord::Size <= data.size(); at += CalcRecord::Size)
+        records << CalcRecord::decode(data.constData() + at);
+    return records;
+}
+
 QByteArray Reverse(const QByteArray &bytes)
 {
     QByteArray substituted(bytes.size(), Qt::Uninitialized);

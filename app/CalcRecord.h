@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // One record of a calculation file: frame name, control name and value,
@@ -18,6 +19,13 @@ struct CalcRecord
     // bytes must hold at least Size bytes
     static CalcRecord decode(const char *bytes);
 };
+
+// The whole records in data; a remainder shorter than a record is ignored.
+QList<CalcRecord> CalcRecords(const QByteArray &data);
+
+// A frame has at most a few hundred components; an entry far larger is not
+// one of this program's (a zip bomb, a damaged header) and is not read.
+constexpr qint64 MaxCalcEntryBytes = 4 * 1024 * 1024;
 
 // The byte substitution of calculation files and mask backups. Applying it
 // twice gives the input back.

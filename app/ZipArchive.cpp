@@ -93,3 +93,14 @@ bool ZipArchive::commit()
     m_archive = nullptr;
     return written;
 }
+
+ZipEntryRead ReadZipEntry(const QString &path, const QString &name, qint64 limit, QByteArray &data)
+{
+    const ZipArchive archive(path, ZipArchive::Mode::Read);
+    if (!archive.isOpen())
+        return ZipEntryRead::FileUnreadable;
+    const QList<qint64> found = archive.find(name);
+    if (found.isEmpty())
+        return ZipEntryRead::Missing;
+    return archive.read(found.constFirst(), limit, data) ? ZipEntryRead::Complete : ZipEntryRead::Damaged;
+}

@@ -42,3 +42,9 @@ private:
     zip *m_archive = nullptr;
     QList<QByteArray> m_added; // libzip reads added data only when it commits
 };
+
+enum class ZipEntryRead { Complete, FileUnreadable, Missing, Damaged };
+
+// Reads the first entry of the archive at path named like name (the case of
+// A to Z ignored), at most limit bytes. Damaged leaves in data what could be read.
+ZipEntryRead ReadZipEntry(const QString &path, const QString &name, qint64 limit, QByteArray &data);
