@@ -6,6 +6,7 @@
 #include "app/Platform.h"
 #include "app/Warning.h"
 #include "data/TFstuffn.h"
+#include "reports/TFormDrucken.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -59,10 +60,14 @@ TFormMain::TFormMain(QWidget *parent) : QWidget(parent)
     buildMenu();
     buildStartCover();
     qApp->installEventFilter(this);
+
+    auto *printPreview = new TFormDrucken(this);
+    ModuleFrame::setPrintPreviewOpener([printPreview] { printPreview->open(); });
 }
 
 TFormMain::~TFormMain()
 {
+    ModuleFrame::setPrintPreviewOpener({});
     qApp->removeEventFilter(this);
 }
 
