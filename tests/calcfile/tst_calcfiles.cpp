@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +166,7 @@ private slots:
 
     void failedSaveKeepsTheFile_data();
     void failedSaveKeepsTheFile();
+    void readOnlyFolderKeepsTheFile();
     void damagedFilesAreReported_data();
     void damagedFilesAreReported();
     void hostileNamesAreJustNames();
@@ -510,6 +513,28 @@ void TestCalcFiles::failedSaveKeepsTheFile()
     QCOMPARE(WarningLine::instance().text(), u"Fehler beim Speichern"_s);
     QCOMPARE(readAll(path(file)), existing);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), existing.isEmpty() ? 0 : 1);
+}
+
+void TestCalcFiles::readOnlyFolderKeepsTheFile()
+{
+    QDir folder(m_dir->path());
+    QVERIFY(folder.mkdir(u"nurlesen"_s));
+    const QString file = path(u"nurlesen/Auftrag.sprx"_s);
+    m_volume->setText(u"nVSmax"_s, u"100"_s);
+    QVERIFY(SaveCalculation(u"FrameVolumenstrom"_s, file));
+    const QByteArray before = readAll(file);
+
+    QFile::setPermissions(path(u"nurlesen"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(path(u"nurlesen"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (QFileInfo(path(u"nurlesen"_s)).isWritable())
+        QSKIP("this user may write into read-only folders (root)");
+
+    m_volume->setText(u"nVSmax"_s, u"250"_s);
+    QVERIFY(!SaveCalculation(u"FrameVolumenstrom"_s, file));
+    QCOMPARE(WarningLine::instance().text(), u"Fehler beim Speichern"_s);
+    QCOMPARE(readAll(file), before);
 }
 
 void TestCalcFiles::damagedFilesAreReported_data()
