@@ -88,7 +88,7 @@ std::unique_ptr<ReferenceConnection> ReferenceConnection::server(const DatabaseS
 
 ReferenceConnection::~ReferenceConnection()
 {
-    m_query = QSqlQuery();
+    m_query.reset();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -120,7 +120,7 @@ void ReferenceConnection::reportFailure(const QString &detail)
 bool ReferenceConnection::ensureOpen()
 {
     if (m_reconnect) {
-        m_query = QSqlQuery();
+        m_query.reset();
         m_db.close();
         m_reconnect = false;
     }
@@ -135,10 +135,10 @@ bool ReferenceConnection::ensureOpen()
         databaseFailed(m_db.lastError());
         return false;
     }
-    m_query = QSqlQuery(m_db);
-    m_query.setForwardOnly(true);
+    m_query.emplace(m_db);
+    m_query->setForwardOnly(true);
     // Numbers as numbers, not as the server's decimal text.
-    m_query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    m_query->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     return true;
 }
 
@@ -146,14 +146,14 @@ bool ReferenceConnection::execute(const SqlRequest &request)
 {
     if (!ensureOpen())
         return false;
-    if (!m_query.prepare(request.text)) {
-        databaseFailed(m_query.lastError());
+    if (!m_query->prepare(request.text)) {
+        databaseFailed(m_query->lastError());
         return false;
     }
     for (const QVariant &value : request.values)
-        m_query.addBindValue(value);
-    if (!m_query.exec()) {
-        databaseFailed(m_query.lastError());
+        m_query->addBindValue(value);
+    if (!m_query->exec()) {
+        databaseFailed(m_query->lastError());
         return false;
     }
     return true;
@@ -168,23 +168,23 @@ std::optional<ReferenceDataSet> ReferenceConnection::select(const SqlRequest &re
     BusyCursor busy;
     if (!execute(request))
         return std::nullopt;
-    const QSqlRecord record = m_query.record();
+    const QSqlRecord record = m_query->record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
         columns << record.fieldName(i);
     QList<QVariantList> rows;
-    while ((request.rowLimit < 0 || rows.size() < request.rowLimit) && m_query.next()) {
+    while ((request.rowLimit < 0 || rows.size() < request.rowLimit) && m_query->next()) {
         QVariantList row;
         row.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
-            row << m_query.value(i);
+            row << m_query->value(i);
         rows << row;
     }
-    if (m_query.lastError().type() != QSqlError::NoError) {
-        databaseFailed(m_query.lastError());
+    if (m_query->lastError().type() != QSqlError::NoError) {
+        databaseFailed(m_query->lastError());
         return std::nullopt;
     }
-    m_query.finish();
+    m_query->finish();
     m_lastRequest = request;
     m_lastResult = ReferenceDataSet(columns, rows);
     return m_lastResult;
@@ -197,8 +197,8 @@ std::optional<int> ReferenceConnection::change(const SqlRequest &request)
     BusyCursor busy;
     if (!execute(request))
         return std::nullopt;
-    const int matched = m_query.numRowsAffected();
-    m_query.finish();
+    const int matched = m_query->numRowsAffected();
+    m_query->finish();
     return matched;
 }
 

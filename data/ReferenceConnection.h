@@ -56,7 +56,7 @@ private:
     QString m_connectionName;
     QString m_qualifier;  // database name that prefixes tables on a server
     QSqlDatabase m_db;
-    QSqlQuery m_query;
+    std::optional<QSqlQuery> m_query; // the shared query, while connected
     bool m_reconnect = false;
     std::optional<SqlRequest> m_lastRequest;
     ReferenceDataSet m_lastResult;

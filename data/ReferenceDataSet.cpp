@@ -15,18 +15,22 @@ QVariant ReferenceDataSet::value(int row, int column) const
     return m_rows.at(row).at(column);
 }
 
-QString ReferenceDataSet::text(int row, int column) const
+QString ReferenceText(const QVariant &value)
 {
-    const QVariant v = value(row, column);
-    if (v.isNull())
+    if (value.isNull())
         return QString();
-    switch (v.typeId()) {
+    switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return FormatPlain(v.toDouble());
+        return FormatPlain(value.toDouble());
     default:
-        return v.toString();
+        return value.toString();
     }
+}
+
+QString ReferenceDataSet::text(int row, int column) const
+{
+    return ReferenceText(value(row, column));
 }
 
 QString ReferenceDataSet::text(int row, const QString &column) const

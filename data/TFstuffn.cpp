@@ -8,6 +8,8 @@
 #include "data/ReferenceSchema.h"
 #include "data/ServerConfiguration.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int ListRowLimit = 500;
@@ -150,6 +152,11 @@ void TFstuffn::openServer(const DatabaseServer &server)
 {
     m_connection.reset();
     m_connection = ReferenceConnection::server(server);
+}
+
+void TFstuffn::close()
+{
+    m_connection.reset();
 }
 
 ReferenceConnection &TFstuffn::connection()
@@ -303,6 +310,11 @@ bool TFstuffn::deleteRow(const QString &Table, const QVariantList &keyValues)
 
 TFstuffn &Fstuffn()
 {
-    static TFstuffn access;
-    return access;
+    // The connection must close with the application object, while the
+    // database drivers still exist; the object itself stays until exit.
+    static TFstuffn *const access = [] {
+        qAddPostRoutine([] { Fstuffn().close(); });
+        return new TFstuffn;
+    }();
+    return *access;
 }

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+// A database value as the program shows it: numbers with the decimal
+// comma and at most 15 significant digits, NULL as an empty text.
+QString ReferenceText(const QVariant &value);
+
 // A read-only copy of one result: column names in the result's order and
 // the rows. Copies share the rows, so taking one is the cheap "clone" the
 // table windows and the saddle list show; later statements never touch it.
@@ -69,6 +73,9 @@ public:
     void useConfiguration();
     void openSqlite(const QString &file);
     void openServer(const DatabaseServer &server);
+    // Ends the connection; until a back end is chosen again, every
+    // statement fails.
+    void close();
 
     // Single value: the column of the first row where the key columns equal
     // the key values (IDVal must be at least as long as IDCol); empty when
