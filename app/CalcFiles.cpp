@@ -15,14 +15,14 @@
 #include <QWidget>
 
 namespace {
-struct Module
+struct ModuleEntry
 {
     const char16_t *frame;
     const char16_t *suffix;
     const char16_t *displayName;
 };
 
-constexpr Module EntryTable[] = {
+constexpr ModuleEntry EntryTable[] = {
     {u"FrameMengen", u".mengen", u"Mengenermittlung"},
     {u"FrameMechanik", u".mechanik", u"Mechanik"},
     {u"FrameHydraulik", u".hydraulik", u"Hydraulik"},
@@ -38,36 +38,12 @@ constexpr Module EntryTable[] = {
     {u"FrameFtgEinheiten", u".ftgeinheiten", u"Fertigungseinheiten"},
 };
 
-const Module *moduleOf(const QString &frameName)
+const ModuleEntry *moduleOf(const QString &frameName)
 {
-    for (const Module &module : EntryTable)
+    for (const ModuleEntry &module : EntryTable)
         if (frameName == QStringView(module.frame))
             return &module;
     return nullptr;
-}
-
-QString asciiLower(QString text)
-{
-    for (QChar &c : text)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    return text;
-}
-
-// Replaces every ".sprx", whatever the case of its letters A to Z.
-QString replaceFileSuffix(const QString &fileName, const QString &replacement)
-{
-    const QString lowered = asciiLower(fileName);
-    const QString suffix = QLatin1Char('.') + CalcFileSuffix;
-    QString result;
-    qsizetype from = 0;
-    for (qsizetype at = lowered.indexOf(suffix); at >= 0; at = lowered.indexOf(suffix, from)) {
-        result += QStringView(fileName).mid(from, at - from);
-        result += replacement;
-        from = at + suffix.size();
-    }
-    result += QStringView(fileName).mid(from);
-    return result;
 }
 
 QString entryQuestion(const QString &frameName, const QString &ending)
@@ -141,19 +117,20 @@ void applyRecords(QWidget *frame, const QList<CalcRecord> &records)
 
 QString CalcEntrySuffix(const QString &frameName)
 {
-    const Module *module = moduleOf(frameName);
+    const ModuleEntry *module = moduleOf(frameName);
     return module ? QString::fromUtf16(module->suffix) : QString();
 }
 
 QString CalcDisplayName(const QString &frameName)
 {
-    const Module *module = moduleOf(frameName);
+    const ModuleEntry *module = moduleOf(frameName);
     return module ? QString::fromUtf16(module->displayName) : QString();
 }
 
 QString CalcEntryName(const QString &frameName, const QString &path)
 {
-    return replaceFileSuffix(QFileInfo(path).fileName(), CalcEntrySuffix(frameName));
+    return QFileInfo(path).fileName().replace(QLatin1Char('.') + CalcFileSuffix, CalcEntrySuffix(frameName),
+                                              Qt::CaseInsensitive);
 }
 
 bool SaveOrOpenCalculation(QAbstractButton *button)
