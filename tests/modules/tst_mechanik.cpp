@@ -5,19 +5,30 @@
 #include "modules/Mechanik/TFrameMechanik.h"
 #include "reports/ReportVariables.h"
 
+#include "modules/FrameDriver.h"
 #include "modules/ReferenceFixture.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+const QStringList BaseInputs = {
+    u"nOProfil=OD 2,5x4"_s, u"nOWerkstoff=1.4301"_s, u"nSProfil=SS 3x6"_s, u"nSWerkstoff=1.4571"_s,
+    u"nASS=40"_s, u"nASR=3"_s, u"nBSR=10"_s, u"nAD1=300"_s, u"nAD2=310"_s,
+    u"nLaenge=1000"_s, u"nSW=0,2"_s, u"nTemp=20"_s, u"nDruck=5"_s,
+};
+const QStringList ResultFields = {
+    u"nADk"_s, u"nADm"_s, u"nADg"_s, u"nIDk"_s, u"nIDm"_s, u"nIDg"_s, u"nLaengeU"_s, u"Abstand"_s, u"äAD"_s,
+    u"äID"_s, u"äWSi"_s, u"äWSs"_s, u"eV"_s, u"pV"_s, u"iÜ"_s, u"ZSt"_s, u"BK"_s,
+};
+const QString TemperatureTooHigh = u"Maximaler Wert für Temperatur ist 550°C"_s;
+}
 
 // The expected values were worked out independently of the program, with
 // exact rational arithmetic rounded to the 64-bit mantissa of the extended
@@ -41,31 +52,15 @@ private slots:
     void clearsVisiblePage();
 
 private:
-    void fill(const QStringList &assignments);
-    void leave(QWidget *field);
-    void click(const QString &button) { QTest::mouseClick(m_frame->findChild<QPushButton *>(button), Qt::LeftButton); }
-    void pressEnter(const QString &field) { QTest::keyClick(m_frame->field(field), Qt::Key_Return); }
-    QStringList reportSnapshot() const;
-    QStringList results() const;
+    QStringList results() const { return m_driver->texts(ResultFields); }
 
     ReferenceFixture m_database;
     AnsweringDialogs m_dialogs;
     std::unique_ptr<ScopedDialogs> m_scopedDialogs;
     std::unique_ptr<TFrameMechanik> m_frame;
+    std::unique_ptr<FrameDriver> m_driver;
 };
 
-namespace {
-const QStringList BaseInputs = {
-    u"nOProfil=OD 2,5x4"_s, u"nOWerkstoff=1.4301"_s, u"nSProfil=SS 3x6"_s, u"nSWerkstoff=1.4571"_s,
-    u"nASS=40"_s, u"nASR=3"_s, u"nBSR=10"_s, u"nAD1=300"_s, u"nAD2=310"_s,
-    u"nLaenge=1000"_s, u"nSW=0,2"_s, u"nTemp=20"_s, u"nDruck=5"_s,
-};
-const QStringList ResultFields = {
-    u"nADk"_s, u"nADm"_s, u"nADg"_s, u"nIDk"_s, u"nIDm"_s, u"nIDg"_s, u"nLaengeU"_s, u"Abstand"_s, u"äAD"_s,
-    u"äID"_s, u"äWSi"_s, u"äWSs"_s, u"eV"_s, u"pV"_s, u"iÜ"_s, u"ZSt"_s, u"BK"_s,
-};
-const QString TemperatureTooHigh = u"Maximaler Wert für Temperatur ist 550°C"_s;
-}
 
 void MechanikTest::initTestCase()
 {
@@ -87,57 +82,19 @@ void MechanikTest::initTestCase()
 void MechanikTest::init()
 {
     m_frame = std::make_unique<TFrameMechanik>();
+    m_driver = std::make_unique<FrameDriver>(*m_frame);
     FillReferenceLists(m_frame.get());
     m_frame->show();
     QApplication::setActiveWindow(m_frame.get());
     m_dialogs.shown.clear();
     ShowWarning(false);
-    fill(BaseInputs);
+    m_driver->fill(BaseInputs);
 }
 
 void MechanikTest::cleanup()
 {
+    m_driver.reset();
     m_frame.reset();
-}
-
-void MechanikTest::fill(const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        QWidget *field = m_frame->field(assignment.left(equals));
-        QVERIFY2(field, qPrintable(assignment));
-        const QString value = assignment.mid(equals + 1);
-        if (auto *list = qobject_cast<QComboBox *>(field)) {
-            list->setEditText(value);
-        } else {
-            auto *edit = qobject_cast<QLineEdit *>(field);
-            edit->clear();
-            QTest::keyClicks(edit, value);
-        }
-        leave(field);
-    }
-}
-
-void MechanikTest::leave(QWidget *field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(field, &out);
-}
-
-QStringList MechanikTest::reportSnapshot() const
-{
-    QStringList entries;
-    for (const TVariablen &entry : ReportVariables(u"Mechanik"_s))
-        entries << entry.VarName + u'|' + entry.VarValue + u'|' + QString::number(entry.VarColor);
-    return entries;
-}
-
-QStringList MechanikTest::results() const
-{
-    QStringList texts;
-    for (const QString &name : ResultFields)
-        texts << name + u'=' + m_frame->text(name);
-    return texts;
 }
 
 void MechanikTest::calculates_data()
@@ -184,6 +141,8 @@ void MechanikTest::calculates_data()
         << QStringList{u"%adeide%=1,4990"_s, u"iÜ=519,3869"_s, u"#iÜ=10473632"_s};
     QTest::newRow("nsr = 0") << QStringList{u"nASR=0"_s}
         << QStringList{u"nLaengeU=1000,00"_s, u"%lu%=1000,00"_s, u"eV=13,2364"_s};
+    QTest::newRow("Stabkräfte: zwei Teiler") << QStringList{u"nASS=46"_s}
+        << QStringList{u"ZSt=12,66"_s, u"BK=38,00"_s};
     QTest::newRow("Wandstärke reicht nicht") << QStringList{u"nDruck=1000"_s}
         << QStringList{u"äWSs=83,5290"_s, u"#äWSs=6711007"_s, u"%he2%=83,5290"_s};
 }
@@ -192,8 +151,8 @@ void MechanikTest::calculates()
 {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
-    fill(inputs);
-    click(u"BtnBerechnen"_s);
+    m_driver->fill(inputs);
+    m_driver->click(u"BtnBerechnen"_s);
 
     // leaving nTemp above 550 warns, but the button calculates all the same
     const bool warned = expected.contains(u"!="_s + TemperatureTooHigh);
@@ -201,40 +160,12 @@ void MechanikTest::calculates()
     if (warned)
         QCOMPARE(WarningLine::instance().text(), TemperatureTooHigh);
     QVERIFY(m_dialogs.shown.isEmpty());
-    const ReportList &report = ReportVariables(u"Mechanik"_s);
-    QCOMPARE(report.size(), 49);
-    QStringList placeholders;
-    for (const QString &expectation : expected) {
-        const qsizetype equals = expectation.indexOf(u'=', 1);
-        const QString key = expectation.left(equals);
-        if (key == u"!"_s)
-            continue;
-        const QString value = expectation.mid(equals + 1);
-        if (key.startsWith(u'%')) {
-            placeholders << key;
-            const auto entry = std::find_if(report.cbegin(), report.cend(),
-                                            [&key](const TVariablen &v) { return v.VarName == key; });
-            QVERIFY2(entry != report.cend(), qPrintable(key));
-            QCOMPARE(entry->VarValue, value);
-            if (key == u"%pe%"_s || key == u"%pp%"_s || key == u"%pi%"_s || key == u"%he2%"_s)
-                QCOMPARE(entry->VarColor, m_frame->color(key == u"%pe%"_s   ? u"eV"_s
-                                                         : key == u"%pp%"_s ? u"pV"_s
-                                                         : key == u"%pi%"_s ? u"iÜ"_s
-                                                                            : u"äWSs"_s));
-            else
-                QCOMPARE(entry->VarColor, 0u);
-        } else if (key.startsWith(u'#')) {
-            QCOMPARE(m_frame->color(key.mid(1)), value.toUInt());
-        } else {
-            QCOMPARE(m_frame->text(key), value);
-        }
-    }
-    if (placeholders.size() == 49) {
-        QStringList order;
-        for (const TVariablen &entry : report)
-            order << entry.VarName;
-        QCOMPARE(order, placeholders);
-    }
+    m_driver->verify(u"Mechanik"_s, expected, 49);
+    // the four verdicts carry their field's colour onto the sheet
+    const QHash<QString, QString> verdicts = {
+        {u"%pe%"_s, u"eV"_s}, {u"%pp%"_s, u"pV"_s}, {u"%pi%"_s, u"iÜ"_s}, {u"%he2%"_s, u"äWSs"_s}};
+    for (const TVariablen &entry : ReportVariables(u"Mechanik"_s))
+        QCOMPARE(entry.VarColor, verdicts.contains(entry.VarName) ? m_frame->color(verdicts[entry.VarName]) : 0u);
 }
 
 void MechanikTest::stops_data()
@@ -278,12 +209,12 @@ void MechanikTest::stops()
     QFETCH(QString, warning);
     QFETCH(QString, message);
     QFETCH(QStringList, written);
-    click(u"BtnBerechnen"_s);
+    m_driver->click(u"BtnBerechnen"_s);
     const QStringList before = results();
-    const QStringList report = reportSnapshot();
+    const QStringList report = FrameDriver::report(u"Mechanik"_s);
 
-    fill(inputs);
-    click(u"BtnBerechnen"_s);
+    m_driver->fill(inputs);
+    m_driver->click(u"BtnBerechnen"_s);
 
     QCOMPARE(WarningLine::instance().text(), warning);
     QVERIFY(WarningLine::instance().isShown());
@@ -294,7 +225,7 @@ void MechanikTest::stops()
         expected[ResultFields.indexOf(name)] = result;
     }
     QCOMPARE(results(), expected);
-    QCOMPARE(reportSnapshot(), report);
+    QCOMPARE(FrameDriver::report(u"Mechanik"_s), report);
 }
 
 void MechanikTest::temperatureLimit_data()
@@ -321,9 +252,9 @@ void MechanikTest::temperatureLimit()
     nTemp->clear();
     QTest::keyClicks(nTemp, temperature);
     if (withEnter)
-        pressEnter(u"nDruck"_s);
+        m_driver->pressEnter(u"nDruck"_s);
     else
-        leave(nTemp);
+        FrameDriver::leave(nTemp);
 
     QCOMPARE(WarningLine::instance().isShown(), !warning.isEmpty());
     if (!warning.isEmpty()) {
@@ -336,20 +267,20 @@ void MechanikTest::temperatureLimit()
 
 void MechanikTest::requiredFields()
 {
-    fill({u"nBSR="_s});
-    click(u"BtnBerechnen"_s);
+    m_driver->fill({u"nBSR="_s});
+    m_driver->click(u"BtnBerechnen"_s);
     QCOMPARE(WarningLine::instance().text(), u"Bitte alle Felder ausfüllen!"_s);
     QCOMPARE(m_frame->text(u"nADk"_s), QString());
 }
 
 void MechanikTest::clearsVisiblePage()
 {
-    click(u"BtnBerechnen"_s);
+    m_driver->click(u"BtnBerechnen"_s);
     const QStringList calculated = results();
     QTest::mouseClick(m_frame->findChild<QLabel *>(u"Tab20Label"_s), Qt::LeftButton);
     QCOMPARE(m_frame->visiblePage(), 2);
 
-    click(u"BtnLeeren"_s);
+    m_driver->click(u"BtnLeeren"_s);
     const QStringList strengths = {u"eV"_s, u"pV"_s, u"iÜ"_s, u"ZSt"_s, u"BK"_s};
     for (qsizetype i = 0; i < ResultFields.size(); ++i) {
         const QString &name = ResultFields[i];
@@ -360,7 +291,7 @@ void MechanikTest::clearsVisiblePage()
     QCOMPARE(m_frame->text(u"nAD1"_s), u"300"_s);
 
     QTest::mouseClick(m_frame->findChild<QLabel *>(u"Tab10Label"_s), Qt::LeftButton);
-    click(u"BtnLeeren"_s);
+    m_driver->click(u"BtnLeeren"_s);
     for (const QString &name : ResultFields)
         QCOMPARE(m_frame->text(name), QString());
     QCOMPARE(m_frame->text(u"nOProfil"_s), u"OD 2,5x4"_s);
