@@ -1,5 +1,6 @@
 #include "app/ModuleCatalog.h"
 
+#include "modules/Hydraulik/TFrameHydraulik.h"
 #include "modules/Mechanik/TFrameMechanik.h"
 #include "modules/Volumenstrom/TFrameVolumenstrom.h"
 
@@ -27,6 +28,7 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> built = {
         {QStringLiteral("FrameVolumenstrom"), make<TFrameVolumenstrom>()},
         {QStringLiteral("FrameMechanik"), make<TFrameMechanik>()},
+        {QStringLiteral("FrameHydraulik"), make<TFrameHydraulik>()},
     };
     return built;
 }
