@@ -75,13 +75,18 @@ void setChecked(QAbstractButton *button, bool checked)
     if (button->isChecked() == checked)
         return;
     QButtonGroup *group = button->group();
-    const bool exclusive = group ? group->exclusive() : button->autoExclusive();
-    const bool lift = exclusive && !checked;
+    const auto setExclusive = [&](bool exclusive) {
+        if (group)
+            group->setExclusive(exclusive);
+        else
+            button->setAutoExclusive(exclusive);
+    };
+    const bool lift = !checked && (group ? group->exclusive() : button->autoExclusive());
     if (lift)
-        group ? group->setExclusive(false) : button->setAutoExclusive(false);
+        setExclusive(false);
     button->setChecked(checked);
     if (lift)
-        group ? group->setExclusive(true) : button->setAutoExclusive(true);
+        setExclusive(true);
 }
 
 void applyValue(QWidget *component, const QString &value)
