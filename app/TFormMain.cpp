@@ -5,6 +5,7 @@
 #include "app/ModuleCatalog.h"
 #include "app/Platform.h"
 #include "app/Warning.h"
+#include "data/ReferenceTableWindow.h"
 #include "data/TFstuffn.h"
 #include "reports/TFormDrucken.h"
 #include "settings/SettingsFile.h"
@@ -59,6 +60,7 @@ TFormMain::TFormMain(QWidget *parent) : QWidget(parent)
     buildModuleArea();
     buildMenu();
     buildStartCover();
+    m_tableWindows = std::make_unique<ReferenceTableWindows>(this);
     qApp->installEventFilter(this);
 
     auto *printPreview = new TFormDrucken(this);
@@ -339,6 +341,12 @@ void TFormMain::MenuClick(QObject *sender)
 {
     const int item = sender->objectName().mid(4, 1).toInt();
     switch (item) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        m_tableWindows->openFromMenu(item);
+        break;
     case 5:
         ShowModule(nullptr, m_settingsFrame, u"Einstellungen"_s, true);
         break;

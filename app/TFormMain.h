@@ -3,10 +3,12 @@
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <memory>
 
 class ModuleFrame;
 class QFrame;
 class QLabel;
+class ReferenceTableWindows;
 struct ModuleInfo;
 
 // The main window: header picture, module column, headline with the
@@ -70,6 +72,7 @@ private:
     QWidget *m_menuShadow = nullptr;
     QLabel *m_versionLabel = nullptr;
     QLabel *m_startCover = nullptr;
+    std::unique_ptr<ReferenceTableWindows> m_tableWindows;
     bool m_startPending = false;
     bool m_shownOnce = false;
     bool m_startDone = false;
