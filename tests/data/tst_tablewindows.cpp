@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Platform.h"
+#include "app/TFormMain.h"
 #include "app/Warning.h"
 #include "data/ReferenceTableModel.h"
 #include "data/ReferenceTableWindow.h"
@@ -38,6 +39,8 @@ private slots:
     void editOfAVanishedRowIsReported();
     void deleteAfterConfirmation();
     void failingQueryLeavesTheGridEmpty();
+    void mainMenuOpensTheWindows_data();
+    void mainMenuOpensTheWindows();
 
 private:
     void setRights(const QString &rights);
@@ -295,6 +298,37 @@ void TestTableWindows::failingQueryLeavesTheGridEmpty()
     m_database->connect(Fstuffn());
     QCOMPARE(window.model()->rowCount(), 0);
     QCOMPARE(WarningLine::instance().text(), Messages::SqlError);
+}
+
+void TestTableWindows::mainMenuOpensTheWindows_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("1") << u"Menu1"_s << u"FormProfile"_s << 25;
+    QTest::newRow("2, by its label") << u"Menu2Label"_s << u"FormWerkstoffe"_s << 13;
+    QTest::newRow("3") << u"Menu3"_s << u"FormSattellisteDB"_s << 47;
+    QTest::newRow("4") << u"Menu4"_s << u"FormHarzfaengerDB"_s << 12;
+}
+
+void TestTableWindows::mainMenuOpensTheWindows()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(int, rows);
+
+    TFormMain main;
+    main.show();
+    QObject clicked;
+    clicked.setObjectName(item);
+    main.MenuClick(&clicked);
+
+    const auto *shown = main.findChild<ReferenceTableWindow *>(window);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->model()->rowCount(), rows);
+    QCOMPARE(main.findChildren<ReferenceTableWindow *>().size(), 4);
 }
 
 QTEST_MAIN(TestTableWindows)
