@@ -1,5 +1,6 @@
 #include "app/Folders.h"
 #include "cli/HeadlessCalculation.h"
+#include "data/TFstuffn.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -75,6 +76,10 @@ int main(int argc, char *argv[])
 
     SetUpFolderPaths();
     FirstRunSetup(QCoreApplication::applicationDirPath());
+    if (parser.isSet(db))
+        Fstuffn().openSqlite(parser.value(db));
+    else
+        Fstuffn().useConfiguration();
 
     if (parser.isSet(jsonl))
         return runJsonLines();
