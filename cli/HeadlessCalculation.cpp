@@ -5,6 +5,7 @@
 #include "app/Fields.h"
 #include "app/ModuleCatalog.h"
 #include "app/Warning.h"
+#include "reports/CalculationSheet.h"
 #include "reports/ReportVariables.h"
 
 #include <QAbstractButton>
@@ -95,6 +96,8 @@ CalculationResult RunCalculation(const CalculationRequest &request)
         // nobody is there to answer the replace question
         if (!request.saveFile.isEmpty())
             SaveCalculation(request.frame, request.saveFile, ExistingEntry::Replace);
+        if (!request.pdfFile.isEmpty() && !WriteSheetPdf(frame->maskGroup(), request.pdfFile))
+            dialogs.message(u"Die PDF-Datei konnte nicht geschrieben werden."_s);
     }
 
     const bool ok = !WarningLine::instance().isShown() && dialogs.shown.isEmpty();
