@@ -5,8 +5,8 @@
 void RtfCursorSink::startParagraph(const QTextBlockFormat &block, const QTextCharFormat &chars)
 {
     if (m_blockUnused) {
-        // The char format of a cell's or a table's following first block is the
-        // format of the table's own marker (spans included): left alone.
+        // In a table cell, the block's char format is the cell's format
+        // (spans included), so it is left alone.
         m_cursor.setBlockFormat(block);
         m_blockUnused = false;
     } else {

@@ -621,6 +621,10 @@ void RtfParser::endRow(int level)
         closeParagraph();
     syncTables(level);
     m_tables.back()->endRow(state().row.def);
+    if (m_tables.back()->isFull()) {
+        syncTables(level - 1);
+        syncTables(level);
+    }
 }
 
 void RtfParser::finish()

@@ -3,6 +3,8 @@
 #include "reports/rtf/RtfCursorSink.h"
 #include "reports/rtf/RtfHeaderTables.h"
 
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 
 #include <algorithm>
@@ -11,6 +13,7 @@ namespace {
 
 // Limits against hostile input; real tables stay far below them.
 constexpr int MaxColumns = 63;
+constexpr std::size_t MaxGridCells = 2000;
 // Writers round cell edges differently from row to row.
 constexpr int EdgeTolerance = 20;
 constexpr int MinCellWidth = 30;
@@ -224,6 +227,16 @@ void RtfTableCollector::endRow(const RtfRowDef &def)
     if (!m_currentCell.isEmpty())
         endCell();
     m_table->rows.push_back(RtfTableRow{def, std::exchange(m_cells, {})});
+    for (const RtfCellDef &cell : def.cells) {
+        if (m_edges.size() > MaxColumns)
+            break;
+        m_edges.insert(cell.rightTwips);
+    }
+}
+
+bool RtfTableCollector::isFull() const
+{
+    return m_table->rows.size() * std::max<std::size_t>(m_edges.size(), 1) >= MaxGridCells;
 }
 
 std::unique_ptr<RtfTableModel> RtfTableCollector::finish(const RtfRowDef &def)
@@ -232,6 +245,7 @@ std::unique_ptr<RtfTableModel> RtfTableCollector::finish(const RtfRowDef &def)
         endRow(def);
     if (m_table->rows.empty())
         return nullptr;
+    m_edges.clear();
     return std::exchange(m_table, std::make_unique<RtfTableModel>());
 }
 
@@ -242,8 +256,11 @@ QTextCursor WriteTable(RtfTableModel &&table, const QTextCursor &cursor, RtfUnit
     const ColumnGrid grid(table);
     const std::vector<PlacedCell> cells = PlaceCells(table, grid);
 
-    QTextCursor at = cursor;
-    QTextTable *textTable = at.insertTable(int(table.rows.size()), grid.columns(), TableFormat(table, grid, units));
+    // Each cell merge makes Qt rescan the frames of the whole document, so the
+    // table is built in a document of its own and then copied in one piece.
+    QTextDocument scratch;
+    QTextTable *textTable = QTextCursor(&scratch).insertTable(int(table.rows.size()), grid.columns(),
+                                                              TableFormat(table, grid, units));
     // Formats first: a cell's format also holds its spans.
     for (const PlacedCell &cell : cells)
         textTable->cellAt(cell.row, cell.column).setFormat(CellFormat(cell, table.rows[cell.row].def, units));
@@ -255,7 +272,11 @@ QTextCursor WriteTable(RtfTableModel &&table, const QTextCursor &cursor, RtfUnit
         RtfCursorSink sink(textTable->cellAt(cell.row, cell.column).firstCursorPosition(), units);
         cell.content->moveInto(sink);
     }
-    QTextCursor after = textTable->lastCursorPosition();
-    after.movePosition(QTextCursor::NextBlock);
+
+    QTextCursor whole(&scratch);
+    whole.setPosition(textTable->firstPosition() - 1);
+    whole.setPosition(textTable->lastPosition() + 1, QTextCursor::KeepAnchor);
+    QTextCursor after = cursor;
+    after.insertFragment(whole.selection());
     return after;
 }

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextFrameFormat>
 
+#include <set>
 #include <vector>
 
 class RtfColorTable;
@@ -85,9 +86,13 @@ public:
     void endRow(const RtfRowDef &def);
     // The table so far, including an unfinished row; nullptr when empty.
     std::unique_ptr<RtfTableModel> finish(const RtfRowDef &def);
+    // Qt's cell merging costs time in proportion to the table's size, so
+    // very long tables are cut into several.
+    bool isFull() const;
 
 private:
     std::unique_ptr<RtfTableModel> m_table = std::make_unique<RtfTableModel>();
+    std::set<int> m_edges;
     std::vector<RtfContent> m_cells;
     RtfContent m_currentCell;
 };
