@@ -12,12 +12,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
