@@ -30,10 +30,12 @@ make_certificates() {
         openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Spaltrix test $ca" \
             -keyout "$certs/$ca-key.pem" -out "$certs/$ca-cert.pem" 2>/dev/null
     done
+    # The purposes keep a client certificate from posing as the server:
+    # the client library checks the chain and the purpose, not the host name.
     for who in server client; do
         openssl req -newkey rsa:2048 -nodes -subj "/CN=spaltrix-test-$who" \
             -keyout "$certs/$who-key.pem" -out "$certs/$who.csr" 2>/dev/null
-        printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\n' > "$certs/$who.ext"
+        printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\nextendedKeyUsage=%sAuth\n' "$who" > "$certs/$who.ext"
         openssl x509 -req -in "$certs/$who.csr" -days 2 -CA "$certs/ca-cert.pem" \
             -CAkey "$certs/ca-key.pem" -CAcreateserial -extfile "$certs/$who.ext" \
             -out "$certs/$who-cert.pem" 2>/dev/null
