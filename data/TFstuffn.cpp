@@ -1,9 +1,9 @@
 #include "data/TFstuffn.h"
 
+#include "app/Folders.h"
 #include "app/ModuleFrame.h"
 #include "app/Numbers.h"
 #include "app/Platform.h"
-#include "app/Folders.h"
 #include "data/ReferenceConnection.h"
 #include "data/ReferenceSchema.h"
 #include "data/ServerConfiguration.h"
@@ -42,8 +42,6 @@ bool toBoolean(const QString &text)
     throw CalculationFailed();
 }
 
-} // namespace
-
 // Turns the code's fixed names into statement text. Every name must belong
 // to the known schema; values never enter the text.
 class StatementBuilder
@@ -58,7 +56,6 @@ public:
     }
 
     bool ok() const { return m_problem.isEmpty(); }
-    const QString &problem() const { return m_problem; }
 
     QString table() const { return ok() ? m_connection.tableName(m_schema->name) : QString(); }
 
@@ -117,8 +114,6 @@ private:
     const TableSchema *m_schema;
     QString m_problem;
 };
-
-namespace {
 
 QVariantList boundKeys(const QStringList &IDCol, const QStringList &IDVal)
 {
