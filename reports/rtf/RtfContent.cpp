@@ -2,6 +2,8 @@
 
 #include "reports/rtf/RtfTable.h"
 
+#include <algorithm>
+
 RtfContent::RtfContent() = default;
 RtfContent::~RtfContent() = default;
 RtfContent::RtfContent(RtfContent &&) noexcept = default;
@@ -30,6 +32,13 @@ void RtfContent::insertImage(const QTextImageFormat &format)
 void RtfContent::insertTable(std::unique_ptr<RtfTableModel> table)
 {
     m_operations.emplace_back(std::move(table));
+}
+
+bool RtfContent::hasVisibleContent() const
+{
+    return std::any_of(m_operations.begin(), m_operations.end(), [](const Operation &operation) {
+        return !std::holds_alternative<StartParagraph>(operation) && !std::holds_alternative<EndParagraph>(operation);
+    });
 }
 
 void RtfContent::moveInto(RtfSink &sink)

@@ -22,6 +22,8 @@ public:
     void insertTable(std::unique_ptr<RtfTableModel> table) override;
 
     bool isEmpty() const { return m_operations.empty(); }
+    // True when there is more than empty paragraphs.
+    bool hasVisibleContent() const;
     // Plays the content into sink; the content is empty afterwards.
     void moveInto(RtfSink &sink);
 

@@ -31,6 +31,9 @@ QColor Blend(const QColor &pattern, const QColor &background, int shading)
 void Normalize(RtfTableRow &row)
 {
     QList<RtfCellDef> &defs = row.def.cells;
+    // Writers sometimes end a row with a stray empty \cell.
+    while (qsizetype(row.cells.size()) > defs.size() && !row.cells.back().hasVisibleContent())
+        row.cells.pop_back();
     while (defs.size() < qsizetype(row.cells.size())) {
         RtfCellDef implicit;
         implicit.rightTwips = (defs.isEmpty() ? row.def.leftTwips : defs.last().rightTwips) + DefaultCellWidth;

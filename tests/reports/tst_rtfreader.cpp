@@ -149,6 +149,7 @@ private slots:
     void readsTableGrid();
     void readsCellShadingAndBorders();
     void readsMergedCells();
+    void keepsNestedTablesApart_data();
     void keepsNestedTablesApart();
     void readsPictures_data();
     void readsPictures();
@@ -505,17 +506,25 @@ void TestRtfReader::readsMergedCells()
     QCOMPARE(CellText(table, 2, 2), "rechts");
 }
 
+void TestRtfReader::keepsNestedTablesApart_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    // Word's form: inner rows end with \nestrow after their properties.
+    QTest::newRow("word") << Rtf("\\pard\\intbl\\itap1 Aussen A\\par"
+                                 "\\pard\\intbl\\itap2 Innen 1\\nestcell Innen 2\\nestcell"
+                                 "{\\*\\nesttableprops\\trowd\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
+                                 "\\pard\\intbl\\itap1 \\cell Aussen B\\cell"
+                                 "\\trowd\\cellx4000\\cellx8000\\row"
+                                 "\\pard Ende\\par");
+    // LibreOffice ends the outer row with a stray empty \cell.
+    QTest::newRow("libreoffice") << Fixture("libreoffice-nested.rtf");
+}
+
 void TestRtfReader::keepsNestedTablesApart()
 {
-    // Word's form: inner rows end with \nestrow after their properties.
+    QFETCH(QByteArray, rtf);
     QTextDocument doc;
-    QVERIFY(ReadRtf(Rtf("\\pard\\intbl\\itap1 Aussen A\\par"
-                        "\\pard\\intbl\\itap2 Innen 1\\nestcell Innen 2\\nestcell"
-                        "{\\*\\nesttableprops\\trowd\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
-                        "\\pard\\intbl\\itap1 \\cell Aussen B\\cell"
-                        "\\trowd\\cellx4000\\cellx8000\\row"
-                        "\\pard Ende\\par"),
-                    doc));
+    QVERIFY(ReadRtf(rtf, doc));
     const QList<QTextTable *> tables = Tables(doc.rootFrame());
     QCOMPARE(tables.size(), 1);
     QTextTable *outer = tables.first();
