@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libqt6sql6-sqlite
     libzip-dev libssl-dev openssl
-    sqlite3 mariadb-server mariadb-client
+    sqlite3 libsqlite3-dev mariadb-server mariadb-client
     zip unzip poppler-utils fonts-dejavu-core
 )
 
