@@ -61,6 +61,7 @@ const std::unordered_map<std::string_view, RtfKeyword> &Keywords()
 
         {"ansi", K(W::Ansi, 1252)}, {"mac", K(W::Ansi, 10000)}, {"pc", K(W::Ansi, 437)},
         {"pca", K(W::Ansi, 850)}, {"ansicpg", K(W::AnsiCodePage)}, {"deff", K(W::DefaultFont)},
+        {"deftab", K(W::DefaultTab)},
         {"uc", K(W::UnicodeSkip)}, {"u", K(W::Unicode)},
         {"paperw", K(W::PaperWidth)}, {"paperh", K(W::PaperHeight)},
         {"margl", K(W::MarginLeft)}, {"margr", K(W::MarginRight)},

@@ -9,7 +9,7 @@ enum class RtfWord {
     // destinations
     SkipDestination, ReadDestination, FontTable, ColorTable, Picture, ListText,
     // document and section
-    Ansi, AnsiCodePage, DefaultFont, UnicodeSkip, Unicode,
+    Ansi, AnsiCodePage, DefaultFont, DefaultTab, UnicodeSkip, Unicode,
     PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop, MarginBottom, Landscape,
     SectionPaperWidth, SectionPaperHeight, SectionMarginLeft, SectionMarginRight,
     SectionMarginTop, SectionMarginBottom, SectionLandscape, Section,

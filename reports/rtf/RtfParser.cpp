@@ -415,6 +415,10 @@ void RtfParser::documentWord(RtfKeyword keyword, const RtfToken &token)
         if (token.parameter > 0)
             m_codePage = token.parameter;
         break;
+    case RtfWord::DefaultTab:
+        if (twips > 0)
+            m_defaultTab = twips;
+        break;
     case RtfWord::DefaultFont:
         m_defaultFont = token.parameter;
         state().chars.font = token.parameter;
@@ -633,4 +637,7 @@ void RtfParser::finish()
     if (m_paragraphOpen)
         closeParagraph();
     syncTables(0);
+    QTextOption option = m_doc.defaultTextOption();
+    option.setTabStopDistance(m_units.pixels(m_defaultTab));
+    m_doc.setDefaultTextOption(option);
 }

@@ -81,6 +81,7 @@ private:
 
     int m_codePage = 1252;
     int m_defaultFont = -1;
+    int m_defaultTab = 720;   // twips
     RtfTextDecoder m_decoder;
     RtfFontTable m_fonts;
     std::size_t m_fontGroupDepth = 0;

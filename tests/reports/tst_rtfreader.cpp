@@ -141,6 +141,8 @@ private slots:
     void readsParagraphFormats_data();
     void readsParagraphFormats();
     void readsTabStops();
+    void readsDefaultTabStop_data();
+    void readsDefaultTabStop();
     void readsBreaks();
     void decodesText_data();
     void decodesText();
@@ -338,6 +340,23 @@ void TestRtfReader::readsTabStops()
     QCOMPARE(tabs[2].position, TwipsToDocumentUnits(5000));
     QCOMPARE(tabs[3].type, QTextOption::DelimiterTab);
     QCOMPARE(tabs[3].delimiter, QChar(u','));
+}
+
+void TestRtfReader::readsDefaultTabStop_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("twips");
+    QTest::newRow("rtf default") << Rtf("a\\tab b") << 720;
+    QTest::newRow("deftab") << QByteArray("{\\rtf1\\deftab1134 a\\tab b}") << 1134;
+}
+
+void TestRtfReader::readsDefaultTabStop()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, twips);
+    QTextDocument doc;
+    QVERIFY(ReadRtf(rtf, doc));
+    QCOMPARE(doc.defaultTextOption().tabStopDistance(), TwipsToDocumentUnits(twips));
 }
 
 void TestRtfReader::readsBreaks()
