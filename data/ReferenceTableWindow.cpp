@@ -86,7 +86,9 @@ ReferenceTableWindow::ReferenceTableWindow(Table table, QWidget *parent)
     m_grid->horizontalHeader()->setFixedHeight(TitleHeight);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->horizontalHeader()->setStyleSheet(u"QHeaderView::section:hover { background: #cde3f7; }"_s);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
 
     m_copyButton = new QPushButton(u"Auswahl in Zwischenablage kopieren"_s, this);
     m_copyButton->setObjectName(u"ButtonCopy"_s);
@@ -176,6 +178,8 @@ void ReferenceTableWindow::deleteCurrentRow()
 
 bool ReferenceTableWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        fillGridWidth();
     // While a cell is edited its editor gets the keys, not the grid.
     if (watched == m_grid && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
@@ -185,12 +189,8 @@ bool ReferenceTableWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ReferenceTableWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    fillGridWidth();
-}
-
+// Equal columns across the visible width, again whenever it changes; the
+// user may still resize single columns in between.
 void ReferenceTableWindow::fillGridWidth()
 {
     const int columns = m_model->columnCount();
