@@ -109,9 +109,12 @@ bool ModuleFrame::eventFilter(QObject *watched, QEvent *event)
     auto *control = qobject_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusOut: {
+        // only the user leaves a field; focus moved by the program (a failed
+        // check taking it back) or a dialog opening is no exit
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        // leaving the window (a dialog, another program) is not leaving the field
-        if (IsNumberOrList(control) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        const bool userLeft = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        if (IsNumberOrList(control) && userLeft)
             FieldExit(control);
         break;
     }

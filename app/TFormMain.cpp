@@ -61,6 +61,8 @@ TFormMain::TFormMain(QWidget *parent) : QWidget(parent)
     buildMenu();
     buildStartCover();
     m_tableWindows = std::make_unique<ReferenceTableWindows>(this);
+    // one filter for the whole program: module buttons, menu hover and
+    // closing the menu on any click outside it
     qApp->installEventFilter(this);
 
     auto *printPreview = new TFormDrucken(this);
@@ -110,7 +112,6 @@ void TFormMain::buildModuleColumn()
             button->setFont(pixelFont(u"Calibri"_s, 15));
             button->setCursor(Qt::PointingHandCursor);
             button->setEnabled(false);
-            button->installEventFilter(this);
             m_moduleButtons.insert(module.button, button);
             y += 22;
         }
@@ -168,7 +169,6 @@ void TFormMain::buildMenu()
     m_menuButton->setToolTip(u"Menü"_s);
     m_menuButton->setCursor(Qt::PointingHandCursor);
     m_menuButton->setEnabled(false);
-    m_menuButton->installEventFilter(this);
     setMenuButtonPicture(u"menu"_s);
 
     m_menuShadow = new QWidget(this);
@@ -194,13 +194,11 @@ void TFormMain::buildMenu()
         item->setObjectName(u"Menu%1"_s.arg(n));
         item->setGeometry(1, y, 148, 35);
         item->setCursor(Qt::PointingHandCursor);
-        item->installEventFilter(this);
         auto *label = new QLabel(MenuTexts[n - 1], item);
         label->setObjectName(u"Menu%1Label"_s.arg(n));
         label->setGeometry(10, 0, 138, 35);
         label->setFont(pixelFont(u"Calibri"_s, 15));
         label->setStyleSheet(u"background: transparent;"_s);
-        label->installEventFilter(this);
         setMenuItemHovered(item, false);
         y += 35;
     }
@@ -388,15 +386,23 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
         || type == QEvent::MouseButtonDblClick;
 
-    // a click anywhere outside the open menu closes it and still reaches its target
-    if (mouseButton && isMenuOpen() && watched->isWidgetType()) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return QWidget::eventFilter(watched, event);
+
+    if (mouseButton) {
+        // a click the target ignored travels on to its parents; act on it once
         const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        if (!m_menu->rect().contains(m_menu->mapFromGlobal(global)))
+        QWidget *window = widget->window();
+        QWidget *target = window->childAt(window->mapFromGlobal(global));
+        if (widget != (target ? target : window))
+            return QWidget::eventFilter(watched, event);
+
+        // a click anywhere outside the open menu closes it and still reaches its target
+        if (isMenuOpen() && !m_menu->rect().contains(m_menu->mapFromGlobal(global)))
             closeMenu();
     }
-
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this)
+    if (widget->window() != this)
         return QWidget::eventFilter(watched, event);
 
     if (watched == m_menuButton) {
