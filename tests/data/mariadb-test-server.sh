@@ -21,7 +21,16 @@ find_program() {
         fail "$1 not found: install mariadb-server"
 }
 
-admin() { "$(find_program mariadb)" --no-defaults --socket="$folder/mariadbd.sock" --user=root "$@"; }
+# Resolved in this shell, so that a missing program ends the script at once.
+require_programs() {
+    mariadbd=$(find_program mariadbd)
+    mariadb_admin=$(find_program mariadb-admin)
+    mariadb_client=$(find_program mariadb)
+    mariadb_install_db=$(find_program mariadb-install-db)
+    command -v openssl >/dev/null || fail "openssl not found"
+}
+
+admin() { "$mariadb_client" --no-defaults --socket="$folder/mariadbd.sock" --user=root "$@"; }
 
 make_certificates() {
     certs=$folder/certs
@@ -48,7 +57,7 @@ start_server() {
     user_option=
     [ "$(id -u)" -eq 0 ] && user_option=--user=root
     certs=$folder/certs
-    "$(find_program mariadbd)" --no-defaults $user_option \
+    "$mariadbd" --no-defaults $user_option \
         --datadir="$folder/data" --socket="$folder/mariadbd.sock" --pid-file="$folder/mariadbd.pid" \
         --log-error="$folder/error.log" --bind-address=127.0.0.1 --port="$port" --skip-name-resolve \
         --ssl-ca="$certs/ca-cert.pem" --ssl-cert="$certs/server-cert.pem" --ssl-key="$certs/server-key.pem" \
@@ -56,8 +65,7 @@ start_server() {
         --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
         --innodb-buffer-pool-size=32M --skip-log-bin >/dev/null 2>&1 &
     tries=0
-    until "$(find_program mariadb-admin)" --no-defaults --socket="$folder/mariadbd.sock" --user=root \
-            ping >/dev/null 2>&1; do
+    until "$mariadb_admin" --no-defaults --socket="$folder/mariadbd.sock" --user=root ping >/dev/null 2>&1; do
         tries=$((tries + 1))
         [ $tries -le 120 ] || { cat "$folder/error.log" >&2 || true; fail "server did not start"; }
         sleep 0.5
@@ -79,11 +87,12 @@ stop_server() {
 
 case $command in
 start)
+    require_programs
     stop_server
     rm -rf "$folder"
     mkdir -p "$folder/data"
     make_certificates
-    "$(find_program mariadb-install-db)" --no-defaults --datadir="$folder/data" \
+    "$mariadb_install_db" --no-defaults --datadir="$folder/data" \
         --auth-root-authentication-method=normal --skip-test-db $( [ "$(id -u)" -eq 0 ] && echo --user=root ) \
         >"$folder/install.log" 2>&1 || { cat "$folder/install.log" >&2; fail "mariadb-install-db failed"; }
     start_server
@@ -104,6 +113,6 @@ folder=$folder
 INI
     ;;
 stop | stop-server) stop_server ;;
-start-server) start_server ;;
+start-server) require_programs; start_server ;;
 *) fail "unknown command $command" ;;
 esac
