@@ -25,7 +25,7 @@ const QStringList ResultFields = {u"Abstand"_s, u"FOTI_ADk"_s, u"FOTI_ADm"_s, u"
 
 // The expected values were worked out independently of the program, with
 // exact rational arithmetic rounded to the 64-bit mantissa of the extended
-// format after every operation.
+// format after every operation (tests/modules/expected prints these rows).
 class HydraulikTest : public QObject
 {
     Q_OBJECT

@@ -32,7 +32,7 @@ const QString TemperatureTooHigh = u"Maximaler Wert für Temperatur ist 550°C"_
 
 // The expected values were worked out independently of the program, with
 // exact rational arithmetic rounded to the 64-bit mantissa of the extended
-// format after every operation.
+// format after every operation (tests/modules/expected prints these rows).
 class MechanikTest : public QObject
 {
     Q_OBJECT
@@ -114,7 +114,7 @@ void MechanikTest::calculates_data()
     QTest::newRow("550 °C: Dehngrenze500") << QStringList{u"nTemp=550"_s}
         << QStringList{u"%k%=98"_s, u"pV=14,6773"_s};
     QTest::newRow("550,4 °C geklickt: Dehngrenze500") << QStringList{u"nTemp=550,4"_s}
-        << QStringList{u"!="_s + TemperatureTooHigh, u"%k%=98"_s, u"%t%=550,4"_s, u"pV=14,6773"_s};
+        << QStringList{u"!=Maximaler Wert für Temperatur ist 550°C"_s, u"%k%=98"_s, u"%t%=550,4"_s, u"pV=14,6773"_s};
     QTest::newRow("gleiche Dehngrenzen: Oberflächendraht maßgebend") << QStringList{u"nSWerkstoff=1.4404"_s}
         << QStringList{u"%mat%=1.4301"_s, u"%e%=200000"_s, u"%k%=230"_s, u"eV=63,6825"_s};
     QTest::newRow("Stützstab schwächer") << QStringList{u"nOWerkstoff=1.4571"_s, u"nSWerkstoff=1.4301"_s}
