@@ -149,11 +149,11 @@ public:
     void stopServer() override
     {
         m_admin.close();
-        control(u"stop-server"_s);
+        control({u"stop-server"_s, setting("folder")});
     }
-    void startServer() override
+    void startServer(const QString &certificate) override
     {
-        control(u"start-server"_s);
+        control({u"start-server"_s, setting("folder"), certificate});
         openAdmin();
     }
 
@@ -166,13 +166,13 @@ private:
             qFatal("cannot reach the test server: %s", qPrintable(m_admin.lastError().text()));
     }
 
-    void control(const QString &command)
+    void control(const QStringList &arguments)
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(setting("script"), {command, setting("folder")});
+        process.start(setting("script"), arguments);
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            qFatal("%s %s failed", qPrintable(setting("script")), qPrintable(command));
+            qFatal("%s %s failed", qPrintable(setting("script")), qPrintable(arguments.join(u' ')));
     }
 
     QSettings m_settings;

@@ -27,9 +27,10 @@ public:
     // Runs an arranging statement on the test's own connection.
     virtual void execute(const QString &statement, const QVariantList &values = {}) = 0;
 
-    // Server only: stop and start the server process, keeping its data.
+    // Server only: stop and start the server process, keeping its data;
+    // it shows the certificate "<certificate>-cert.pem" of its folder.
     virtual void stopServer() {}
-    virtual void startServer() {}
+    virtual void startServer(const QString &certificate = QStringLiteral("server")) { Q_UNUSED(certificate) }
     // Server only: the connection settings with other TLS files.
     virtual DatabaseServer server() const { return {}; }
     virtual QString certificateFolder() const { return {}; }

@@ -4,7 +4,8 @@
 #   mariadb-test-server.sh start FOLDER         new data folder, certificates, account, reference data
 #   mariadb-test-server.sh stop FOLDER          stop the server
 #   mariadb-test-server.sh stop-server FOLDER   stop the process, keep everything
-#   mariadb-test-server.sh start-server FOLDER  start it again on the same data
+#   mariadb-test-server.sh start-server FOLDER [CERT]  start it again on the same data,
+#                                               showing CERT-cert.pem (default: server)
 # The tests read FOLDER/server.ini. Port: SPALTRIX_TEST_MARIADB_PORT (33071).
 set -eu
 
@@ -57,10 +58,11 @@ start_server() {
     user_option=
     [ "$(id -u)" -eq 0 ] && user_option=--user=root
     certs=$folder/certs
+    shown=${1:-server}
     "$mariadbd" --no-defaults $user_option \
         --datadir="$folder/data" --socket="$folder/mariadbd.sock" --pid-file="$folder/mariadbd.pid" \
         --log-error="$folder/error.log" --bind-address=127.0.0.1 --port="$port" --skip-name-resolve \
-        --ssl-ca="$certs/ca-cert.pem" --ssl-cert="$certs/server-cert.pem" --ssl-key="$certs/server-key.pem" \
+        --ssl-ca="$certs/ca-cert.pem" --ssl-cert="$certs/$shown-cert.pem" --ssl-key="$certs/$shown-key.pem" \
         --require-secure-transport=ON \
         --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
         --innodb-buffer-pool-size=32M --skip-log-bin >/dev/null 2>&1 &
@@ -113,6 +115,6 @@ folder=$folder
 INI
     ;;
 stop | stop-server) stop_server ;;
-start-server) require_programs; start_server ;;
+start-server) require_programs; start_server "${3:-server}" ;;
 *) fail "unknown command $command" ;;
 esac

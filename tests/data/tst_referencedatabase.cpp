@@ -38,6 +38,7 @@ private slots:
     void serverStoppedAndBack();
     void refusedConnections_data();
     void refusedConnections();
+    void serverWithAClientCertificateRefused();
 
 private:
     void perform(const QString &read);
@@ -369,6 +370,26 @@ void TestReferenceDatabase::refusedConnections()
     access.openServer(server);
     QCOMPARE(access.SQLgetString(u"profile"_s, u"Breite"_s, u"Profil"_s, u"V 15"_s), QString());
     QVERIFY(warned());
+}
+
+// Every installation holds a client certificate of the same authority; a
+// server showing one must not be trusted.
+void TestReferenceDatabase::serverWithAClientCertificateRefused()
+{
+    if (!m_database->isServer())
+        QSKIP("needs a server");
+
+    m_database->stopServer();
+    m_database->startServer(u"client"_s);
+    TFstuffn access;
+    m_database->connect(access);
+    const QString width = access.SQLgetString(u"profile"_s, u"Breite"_s, u"Profil"_s, u"V 15"_s);
+    const bool refused = warned();
+    m_database->stopServer();
+    m_database->startServer();
+
+    QCOMPARE(width, QString());
+    QVERIFY(refused);
 }
 
 QTEST_MAIN(TestReferenceDatabase)
