@@ -2,8 +2,8 @@
 
 #include "data/TFstuffn.h"
 
-#include <QSqlDatabase>
 #include <QLoggingCategory>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>

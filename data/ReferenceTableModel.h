@@ -3,6 +3,7 @@
 #include "data/TFstuffn.h"
 
 #include <QAbstractTableModel>
+#include <optional>
 
 struct TableSchema;
 
