@@ -12,6 +12,9 @@ CalculationSheet::CalculationSheet() : m_renderer(m_doc)
 void CalculationSheet::load(const std::optional<MaskEntry> &mask)
 {
     m_doc.clear();
+    // With a null page size the layout waits for paginate instead of
+    // following every single edit of loading and filling.
+    m_doc.setPageSize(QSizeF(0, 0));
     SheetPage page;
     if (mask)
         LoadTemplate(MaskPath(mask->location), m_doc, page);

@@ -104,9 +104,13 @@ QRectF SheetRenderer::printArea() const
 
 int SheetRenderer::paginate()
 {
+    // A null page size keeps the layout idle until the real one is set:
+    // the sheet is laid out once, not after every step.
+    m_doc.setPageSize(QSizeF(0, 0));
     QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
     if (layout->paintDevice() != &LayoutDevice())
         layout->setPaintDevice(&LayoutDevice());
+    m_doc.setUseDesignMetrics(true);
 
     // The root frame's margins repeat on every page; the layout scales them
     // from document units to its device.
