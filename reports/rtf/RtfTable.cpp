@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -259,11 +260,15 @@ QTextCursor WriteTable(RtfTableModel &&table, const QTextCursor &cursor, RtfUnit
     const ColumnGrid grid(table);
     const std::vector<PlacedCell> cells = PlaceCells(table, grid);
 
-    // Each cell merge makes Qt rescan the frames of the whole document, so the
-    // table is built in a document of its own and then copied in one piece.
-    QTextDocument scratch;
-    QTextTable *textTable = QTextCursor(&scratch).insertTable(int(table.rows.size()), grid.columns(),
-                                                              TableFormat(table, grid, units));
+    // Each cell merge makes Qt rescan the frames of the whole document, so a
+    // table with merges is built in a document of its own and copied in one piece.
+    const bool merges = std::any_of(cells.begin(), cells.end(),
+                                    [](const PlacedCell &cell) { return cell.rowSpan > 1 || cell.columnSpan > 1; });
+    std::optional<QTextDocument> scratch;
+    QTextCursor at = cursor;
+    if (merges)
+        at = QTextCursor(&scratch.emplace());
+    QTextTable *textTable = at.insertTable(int(table.rows.size()), grid.columns(), TableFormat(table, grid, units));
     // Formats first: a cell's format also holds its spans.
     for (const PlacedCell &cell : cells)
         textTable->cellAt(cell.row, cell.column).setFormat(CellFormat(cell, table.rows[cell.row].def, units));
@@ -276,7 +281,12 @@ QTextCursor WriteTable(RtfTableModel &&table, const QTextCursor &cursor, RtfUnit
         cell.content->moveInto(sink);
     }
 
-    QTextCursor whole(&scratch);
+    if (!scratch) {
+        QTextCursor after = textTable->lastCursorPosition();
+        after.movePosition(QTextCursor::NextBlock);
+        return after;
+    }
+    QTextCursor whole(&*scratch);
     whole.setPosition(textTable->firstPosition() - 1);
     whole.setPosition(textTable->lastPosition() + 1, QTextCursor::KeepAnchor);
     QTextCursor after = cursor;
