@@ -114,7 +114,9 @@ bool ModuleFrame::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         const bool userLeft = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
             || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-        if (IsNumberOrList(control) && userLeft)
+        // result fields have no exit check: leaving one must not hide a standing warning
+        const auto *edit = qobject_cast<QLineEdit *>(control);
+        if (IsNumberOrList(control) && userLeft && !(edit && edit->isReadOnly()))
             FieldExit(control);
         break;
     }

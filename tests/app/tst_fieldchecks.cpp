@@ -68,6 +68,14 @@ private slots:
         }
     }
 
+    void leavingAResultFieldKeepsTheWarning()
+    {
+        edit("rC")->setFocus(Qt::TabFocusReason);
+        ShowWarning(true, QStringLiteral("Feld muss eine Zahl sein!"));
+        edit("nB")->setFocus(Qt::TabFocusReason);
+        QVERIFY(WarningLine::instance().isShown());
+    }
+
     void leavingAListField_data()
     {
         QTest::addColumn<QString>("typed");
