@@ -1,6 +1,7 @@
 #include "app/Platform.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -63,4 +64,12 @@ QString CurrentUserName()
         return QString::fromLocal8Bit(entry->pw_name);
     return QStringLiteral("Unknown");
 #endif
+}
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }

@@ -27,3 +27,7 @@ public:
 
 // The operating-system name of the logged-on user, or "Unknown".
 QString CurrentUserName();
+
+// Where the Windows fonts of the screens and sheets are missing, their
+// metric-compatible free twins take their place, so texts keep their widths.
+void InstallFontSubstitutes();

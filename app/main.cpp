@@ -1,4 +1,5 @@
 #include "app/Dialogs.h"
+#include "app/Platform.h"
 #include "app/StartUp.h"
 #include "app/TFormMain.h"
 #include "data/TFstuffn.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral("Spaltrix"));
     QApplication::setApplicationVersion(QStringLiteral(SPALTRIX_VERSION));
 

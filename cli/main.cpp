@@ -1,4 +1,5 @@
 #include "app/Folders.h"
+#include "app/Platform.h"
 #include "cli/HeadlessCalculation.h"
 #include "data/TFstuffn.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallFontSubstitutes();
     QApplication::setApplicationName(u"spaltrix-calc"_s);
 
     QCommandLineParser parser;

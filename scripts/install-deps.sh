@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libqt6sql6-sqlite
     libzip-dev libssl-dev openssl
     sqlite3 libsqlite3-dev mariadb-server mariadb-client
-    zip unzip poppler-utils fonts-dejavu-core
+    zip unzip poppler-utils fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2
 )
 
 missing=()
