@@ -1,6 +1,8 @@
 #include "SheetTestSupport.h"
 #include "app/Dialogs.h"
 #include "app/Folders.h"
+#include "app/ModuleFrame.h"
+#include "app/TFormMain.h"
 #include "reports/TFormDrucken.h"
 
 #include <QApplication>
@@ -248,6 +250,18 @@ private slots:
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(view->viewport(), &wheel);
         QCOMPARE(zoom->currentText(), QStringLiteral("70 %"));
+    }
+
+    void everyPrintButtonOpensThePreview()
+    {
+        TFormMain window;
+        window.moduleFrame(QStringLiteral("FrameVolumenstrom"))
+            ->findChild<QAbstractButton *>(QStringLiteral("BtnPrint"))
+            ->click();
+        auto *preview = window.findChild<TFormDrucken *>();
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(CurrentMaskGroup(), QStringLiteral("Volumenstrom"));
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Drucken"));
     }
 
 private:
