@@ -73,7 +73,7 @@ private:
     QLineEdit *m_pageLabel = nullptr;
     QComboBox *m_zoom = nullptr;
     QPrinter m_previewPrinter;
-    QPrinter m_printer;
+    QPrinter m_printer{QPrinter::HighResolution};
     QPrintPreviewWidget *m_preview = nullptr;
     QWidget *m_orderPanel = nullptr;
     QWidget *m_pageSetupPanel = nullptr;
