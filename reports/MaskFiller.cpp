@@ -3,6 +3,7 @@
 #include "reports/DocumentUnits.h"
 
 #include <QColor>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -32,21 +33,74 @@ void ShadeCell(const QTextCursor &cursor, quint32 color)
     cell.setFormat(format);
 }
 
-void FillVariable(QTextDocument &doc, const QString &group, const TVariablen &variable)
+// Puts text in place of the selection, in the format of its first character.
+void ReplaceSelection(QTextCursor &selection, const QString &text)
 {
-    ReplacePlaceholder(doc, variable.VarName, variable.VarValue);
+    QTextCursor first(selection.document());
+    first.setPosition(selection.selectionStart() + 1);
+    selection.insertText(text, first.charFormat());
+}
+
+// Searching is the slow part of filling a sheet. Only the paragraphs that
+// hold a percent sign when filling begins can hold a placeholder, and a
+// replacement changes nothing outside its own paragraph; only a value that
+// brings a percent sign along makes every paragraph worth searching again.
+class PlaceholderScope
+{
+public:
+    PlaceholderScope(QTextDocument &doc, const ReportList &variables) : m_doc(doc)
+    {
+        m_everywhere = std::any_of(variables.begin(), variables.end(), [](const TVariablen &variable) {
+            return variable.VarValue.contains(QLatin1Char('%'));
+        });
+        for (QTextBlock block = doc.begin(); block.isValid() && !m_everywhere; block = block.next()) {
+            if (block.text().contains(QLatin1Char('%')))
+                m_blocks << block;
+        }
+    }
+
+    void replace(const QString &placeholder, const QString &text,
+                 const std::function<void(const QTextCursor &)> &afterEach = {})
+    {
+        if (m_everywhere) {
+            ReplacePlaceholder(m_doc, placeholder, text, afterEach);
+            return;
+        }
+        for (const QTextBlock &block : std::as_const(m_blocks)) {
+            for (int at = 0; (at = block.text().indexOf(placeholder, at, Qt::CaseInsensitive)) >= 0;) {
+                QTextCursor found(&m_doc);
+                found.setPosition(block.position() + at);
+                found.setPosition(block.position() + at + placeholder.size(), QTextCursor::KeepAnchor);
+                ReplaceSelection(found, text);
+                if (afterEach)
+                    afterEach(found);
+                at += text.size();
+            }
+        }
+    }
+
+private:
+    QTextDocument &m_doc;
+    QList<QTextBlock> m_blocks;
+    bool m_everywhere = false;
+};
+
+void FillVariable(PlaceholderScope &scope, const QString &group, const TVariablen &variable)
+{
+    if (variable.VarName.isEmpty())
+        return;
+    scope.replace(variable.VarName, variable.VarValue);
     if (variable.VarColor == Verdict::None)
         return;
 
     const quint32 color = variable.VarColor;
-    ReplacePlaceholder(doc, Marker(QStringLiteral("%c_"), variable.VarName), QString(),
-                       [color](const QTextCursor &cursor) {
-                           if (color != Verdict::Neutral)
-                               ShadeCell(cursor, color);
-                       });
+    scope.replace(Marker(QStringLiteral("%c_"), variable.VarName), QString(), [color](const QTextCursor &cursor) {
+        if (color != Verdict::Neutral)
+            ShadeCell(cursor, color);
+    });
 
     const QString verdict = color == Verdict::Passed ? PassedVerdictText(group, variable.VarName) : QString();
-    ReplacePlaceholder(doc, Marker(QStringLiteral("%t_"), variable.VarName), verdict);
+    scope.replace(Marker(QStringLiteral("%t_"), variable.VarName), verdict);
 }
 
 } // namespace
@@ -61,10 +115,7 @@ int ReplacePlaceholder(QTextDocument &doc, const QString &placeholder, const QSt
     // Searching on behind each replacement keeps a value that contains its
     // own placeholder from being replaced forever.
     while (!(found = doc.find(placeholder, found)).isNull()) {
-        QTextCursor first(&doc);
-        first.setPosition(found.selectionStart() + 1);
-        const QTextCharFormat format = first.charFormat();
-        found.insertText(text, format);
+        ReplaceSelection(found, text);
         ++count;
         if (afterEach)
             afterEach(found);
@@ -133,7 +184,8 @@ void FillMasks(QTextDocument &doc, const QString &group, const ReportList &varia
     edit.beginEditBlock();
     RemoveTrailingEmptyParagraphs(doc);
     FormatSheetTables(doc);
+    PlaceholderScope scope(doc, variables);
     for (const TVariablen &variable : variables)
-        FillVariable(doc, group, variable);
+        FillVariable(scope, group, variable);
     edit.endEditBlock();
 }
