@@ -8,6 +8,8 @@ namespace {
 // Limits against hostile input; real documents stay far below them.
 constexpr std::size_t MaxGroupDepth = 1000;
 constexpr int MaxTableNesting = 8;
+// Each table costs Qt time in proportion to the number of tables before it.
+constexpr int MaxTables = 500;
 constexpr int MaxTwips = 1'000'000;
 constexpr int MaxHalfPoints = 3276;
 constexpr int MaxUnicodeSkip = 16;
@@ -600,8 +602,12 @@ void RtfParser::syncTables(int level)
     while (int(m_tables.size()) > level) {
         std::unique_ptr<RtfTableModel> table = m_tables.back()->finish(state().row.def);
         m_tables.pop_back();
-        if (table)
+        if (!table)
+            continue;
+        if (m_tableCount++ < MaxTables)
             sink().insertTable(std::move(table));
+        else
+            table->moveCellsInto(sink());
     }
     while (int(m_tables.size()) < level)
         m_tables.push_back(std::make_unique<RtfTableCollector>());

@@ -102,4 +102,5 @@ private:
     bool m_paragraphPageBreak = false;
     bool m_pageBreakPending = false;
     std::vector<std::unique_ptr<RtfTableCollector>> m_tables;
+    int m_tableCount = 0;
 };

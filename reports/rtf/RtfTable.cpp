@@ -220,6 +220,14 @@ void RtfRowState::addCell(int rightTwips, const RtfColorTable &colors)
     borderSide = BorderSide::None;
 }
 
+void RtfTableModel::moveCellsInto(RtfSink &sink)
+{
+    for (RtfTableRow &row : rows) {
+        for (RtfContent &cell : row.cells)
+            cell.moveInto(sink);
+    }
+}
+
 void RtfTableCollector::endCell()
 {
     if (m_cells.size() < MaxColumns)

@@ -75,6 +75,9 @@ struct RtfTableRow
 struct RtfTableModel
 {
     std::vector<RtfTableRow> rows;
+
+    // The cells' content one after another, without the table.
+    void moveCellsInto(RtfSink &sink);
 };
 
 // Collects the rows of one table (at one nesting level) until it ends.

@@ -163,6 +163,7 @@ private slots:
     void survivesHostileInput_data();
     void survivesHostileInput();
     void survivesEveryTruncation();
+    void flattensTablesBeyondTheLimit();
     void survivesRandomBytes();
 };
 
@@ -766,6 +767,20 @@ void TestRtfReader::survivesEveryTruncation()
         QTextDocument doc;
         QVERIFY(ReadRtf(rtf.left(length), doc));
     }
+}
+
+void TestRtfReader::flattensTablesBeyondTheLimit()
+{
+    // Every table makes Qt's next one slower; past 500 only the text is kept.
+    QByteArray body;
+    for (int i = 0; i < 600; ++i)
+        body += "\\trowd\\cellx1000\\cellx2000\\intbl z" + QByteArray::number(i) + "\\cell w\\cell\\row\\pard\\par";
+    QTextDocument doc;
+    QVERIFY(ReadRtf(Rtf(body), doc));
+    QCOMPARE(Tables(doc.rootFrame()).size(), 500);
+    QCOMPARE(CellText(Tables(doc.rootFrame()).last(), 0, 0), "z499");
+    QVERIFY(BlockWith(doc, "z500").isValid());
+    QVERIFY(BlockWith(doc, "z599").isValid());
 }
 
 void TestRtfReader::survivesRandomBytes()
