@@ -88,6 +88,15 @@ private slots:
         QCOMPARE(doc.toPlainText(), QStringLiteral("a %POD% 2 b"));
     }
 
+    void valueBringingAPlaceholderAlongIsFilledLater()
+    {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("Profil\nWerkstoff %mat%"));
+        FillMasks(doc, QStringLiteral("Mechanik"),
+                  {{QStringLiteral("%mat%"), QStringLiteral("%K%"), 0}, {QStringLiteral("%k%"), QStringLiteral("210"), 0}});
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Profil\nWerkstoff 210"));
+    }
+
     void placeholdersStayWithoutValues()
     {
         QTextDocument doc;
