@@ -143,7 +143,7 @@ bool SaveOrOpenCalculation(QAbstractButton *button)
     const QString action = button->objectName().mid(3, 4);
     const QString frameName = button->parentWidget()->objectName();
     if (action == QLatin1String("Save")) {
-        const QString path = Dialogs().saveFileName(CalcFileFilter, CalcFileSuffix);
+        const QString path = Dialogs().saveFileName(CalcFileFilter, CalcFileSuffix, false);
         if (path.isEmpty())
             return false;
         SaveCalculation(frameName, path);

@@ -63,13 +63,12 @@ bool WidgetDialogs::confirmYesNo(const QString &text)
         == QMessageBox::Yes;
 }
 
-QString WidgetDialogs::saveFileName(const QString &filter, const QString &defaultSuffix)
+QString WidgetDialogs::saveFileName(const QString &filter, const QString &defaultSuffix, bool askBeforeReplacing)
 {
     QFileDialog dialog(m_parent, QString(), QString(), qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
-    // the program asks per entry, not per file
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !askBeforeReplacing);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return withSuffix(dialog.selectedFiles().constFirst(), defaultSuffix);

@@ -17,8 +17,9 @@ public:
     virtual void message(const QString &text) = 0;
     virtual bool confirmOkCancel(const QString &text) = 0;
     virtual bool confirmYesNo(const QString &text) = 0;
-    // filter is "Description|*.ext"; returns an empty string on cancel
-    virtual QString saveFileName(const QString &filter, const QString &defaultSuffix) = 0;
+    // filter is "Description|*.ext"; returns an empty string on cancel. Calculation
+    // files ask per entry instead of per file, so they pass askBeforeReplacing false.
+    virtual QString saveFileName(const QString &filter, const QString &defaultSuffix, bool askBeforeReplacing) = 0;
     virtual QString openFileName(const QString &filter, const QString &defaultSuffix) = 0;
     // The print dialog: printer, page range (1 to lastPage), copies and
     // collation go into printer; false on cancel.
@@ -35,7 +36,7 @@ public:
     void message(const QString &text) override;
     bool confirmOkCancel(const QString &text) override;
     bool confirmYesNo(const QString &text) override;
-    QString saveFileName(const QString &filter, const QString &defaultSuffix) override;
+    QString saveFileName(const QString &filter, const QString &defaultSuffix, bool askBeforeReplacing) override;
     QString openFileName(const QString &filter, const QString &defaultSuffix) override;
     bool choosePrint(QPrinter &printer, int lastPage) override;
 
@@ -62,7 +63,7 @@ public:
     void message(const QString &text) override { shown << text; }
     bool confirmOkCancel(const QString &text) override { return answer(text); }
     bool confirmYesNo(const QString &text) override { return answer(text); }
-    QString saveFileName(const QString &, const QString &) override { return nextFile(); }
+    QString saveFileName(const QString &, const QString &, bool) override { return nextFile(); }
     QString openFileName(const QString &, const QString &) override { return nextFile(); }
     bool choosePrint(QPrinter &printer, int lastPage) override;
 

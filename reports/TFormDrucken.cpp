@@ -456,7 +456,7 @@ void TFormDrucken::BtnPrintClick()
 
 void TFormDrucken::BtnPdfClick()
 {
-    const QString path = Dialogs().saveFileName(QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"), QStringLiteral("pdf"));
+    const QString path = Dialogs().saveFileName(QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"), QStringLiteral("pdf"), true);
     if (path.isEmpty())
         return;
     if (!m_sheet.renderer().writePdf(path))
