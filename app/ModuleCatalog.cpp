@@ -9,11 +9,11 @@
 namespace {
 using Row = ModuleFrame::ButtonRow;
 
-const QString Preparation = QStringLiteral("Arbeitsvorbereitung");
+const QString Arbeitsvorbereitung = QStringLiteral("Arbeitsvorbereitung");
 const QString Layout = QStringLiteral("Layout");
-const QString Specification = QStringLiteral("Spezifikation");
-const QString Conversion = QStringLiteral("Umrechnung");
-const QString Other = QStringLiteral("Sonstiges");
+const QString Spezifikation = QStringLiteral("Spezifikation");
+const QString Umrechnung = QStringLiteral("Umrechnung");
+const QString Sonstiges = QStringLiteral("Sonstiges");
 
 using Factory = std::function<ModuleFrame *(QWidget *)>;
 
@@ -37,21 +37,21 @@ const QHash<QString, Factory> &factories()
 const QList<ModuleInfo> &Modules()
 {
     static const QList<ModuleInfo> modules = {
-        {Preparation, QStringLiteral("BtnMengen"), QStringLiteral("Mengenermittlung"), QStringLiteral("FrameMengen"), true, Row::Full},
-        {Preparation, QStringLiteral("BtnFtgEinheiten"), QStringLiteral("Fertigungseinheiten"), QStringLiteral("FrameFtgEinheiten"), false, Row::Full},
-        {Preparation, QStringLiteral("BtnSattelliste"), QStringLiteral("Sattelliste"), QStringLiteral("FrameSattelliste"), false, Row::None},
+        {Arbeitsvorbereitung, QStringLiteral("BtnMengen"), QStringLiteral("Mengenermittlung"), QStringLiteral("FrameMengen"), true, Row::Full},
+        {Arbeitsvorbereitung, QStringLiteral("BtnFtgEinheiten"), QStringLiteral("Fertigungseinheiten"), QStringLiteral("FrameFtgEinheiten"), false, Row::Full},
+        {Arbeitsvorbereitung, QStringLiteral("BtnSattelliste"), QStringLiteral("Sattelliste"), QStringLiteral("FrameSattelliste"), false, Row::None},
         {Layout, QStringLiteral("BtnMechanik"), QStringLiteral("Mechanik"), QStringLiteral("FrameMechanik"), false, Row::Full},
         {Layout, QStringLiteral("BtnMechanikAllg"), QStringLiteral("Mechanik Allgemein"), QStringLiteral("FrameMechanikAllg"), false, Row::Full},
         {Layout, QStringLiteral("BtnHydraulik"), QStringLiteral("Hydraulik"), QStringLiteral("FrameHydraulik"), true, Row::Full},
         {Layout, QStringLiteral("BtnStatik"), QStringLiteral("Statik"), QStringLiteral("FrameStatik"), true, Row::Full},
-        {Specification, QStringLiteral("BtnKonKorb"), QStringLiteral("Konische Körbe"), QStringLiteral("FrameKonKorb"), true, Row::Full},
-        {Specification, QStringLiteral("BtnHarzfaenger"), QStringLiteral("Harzfänger"), QStringLiteral("FrameHarzfaenger"), true, Row::Full},
-        {Specification, QStringLiteral("BtnBogensiebe"), QStringLiteral("Bogensiebe"), QStringLiteral("FrameBogensiebe"), false, Row::WithoutPrint},
-        {Conversion, QStringLiteral("BtnUmrechnung"), QStringLiteral("Umrechnungsfaktor"), QStringLiteral("FrameUmrechnung"), false, Row::WithoutPrint},
-        {Conversion, QStringLiteral("BtnSpaltweiten"), QStringLiteral("neue Spaltweite"), QStringLiteral("FrameSpaltweiten"), true, Row::WithoutPrint},
-        {Conversion, QStringLiteral("BtnVolumenstrom"), QStringLiteral("Volumenstrom"), QStringLiteral("FrameVolumenstrom"), false, Row::Full},
-        {Other, QStringLiteral("BtnVerpackung"), QStringLiteral("Verpackung"), QStringLiteral("FrameVerpackung"), true, Row::WithoutPrint},
-        {Other, QStringLiteral("BtnGewicht"), QStringLiteral("Gewichtsermittlung"), QStringLiteral("FrameGewicht"), false, Row::WithoutPrint},
+        {Spezifikation, QStringLiteral("BtnKonKorb"), QStringLiteral("Konische Körbe"), QStringLiteral("FrameKonKorb"), true, Row::Full},
+        {Spezifikation, QStringLiteral("BtnHarzfaenger"), QStringLiteral("Harzfänger"), QStringLiteral("FrameHarzfaenger"), true, Row::Full},
+        {Spezifikation, QStringLiteral("BtnBogensiebe"), QStringLiteral("Bogensiebe"), QStringLiteral("FrameBogensiebe"), false, Row::WithoutPrint},
+        {Umrechnung, QStringLiteral("BtnUmrechnung"), QStringLiteral("Umrechnungsfaktor"), QStringLiteral("FrameUmrechnung"), false, Row::WithoutPrint},
+        {Umrechnung, QStringLiteral("BtnSpaltweiten"), QStringLiteral("neue Spaltweite"), QStringLiteral("FrameSpaltweiten"), true, Row::WithoutPrint},
+        {Umrechnung, QStringLiteral("BtnVolumenstrom"), QStringLiteral("Volumenstrom"), QStringLiteral("FrameVolumenstrom"), false, Row::Full},
+        {Sonstiges, QStringLiteral("BtnVerpackung"), QStringLiteral("Verpackung"), QStringLiteral("FrameVerpackung"), true, Row::WithoutPrint},
+        {Sonstiges, QStringLiteral("BtnGewicht"), QStringLiteral("Gewichtsermittlung"), QStringLiteral("FrameGewicht"), false, Row::WithoutPrint},
     };
     return modules;
 }
@@ -67,7 +67,7 @@ const ModuleInfo *FindModule(const QString &frame)
 
 QStringList ModuleGroupHeadings()
 {
-    return {Preparation, Layout, Specification, Conversion, Other};
+    return {Arbeitsvorbereitung, Layout, Spezifikation, Umrechnung, Sonstiges};
 }
 
 ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
