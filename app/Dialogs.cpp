@@ -15,6 +15,7 @@ QString qtFilter(const QString &filter)
     return filter.section(QLatin1Char('|'), 0, 0);
 }
 
+// the platform's native dialog may ignore the default suffix
 QString withSuffix(const QString &path, const QString &suffix)
 {
     if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())

@@ -279,8 +279,8 @@ bool ModuleFrame::calculateProtected(const std::function<void()> &body)
     try {
         body();
         return true;
-    } catch (const CalculationFailed &) {
     } catch (const std::exception &) {
+        // CalculationFailed, and whatever else a step throws, ends the block alike
     }
     ShowWarning(true, Messages::CheckInputs);
     return false;

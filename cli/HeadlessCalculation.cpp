@@ -82,10 +82,12 @@ CalculationResult RunCalculation(const CalculationRequest &request)
             return UsageError(request.frame, u"Seite %1 gibt es in %2 nicht"_s.arg(request.page).arg(request.frame));
         frame->showPage(request.page);
     }
+    // nothing went wrong so far: no warning line, no message box
+    const auto clean = [&dialogs] { return !WarningLine::instance().isShown() && dialogs.shown.isEmpty(); };
     if (!request.openFile.isEmpty())
         LoadCalculation(request.frame, request.openFile);
     // a calculation file that does not open stops the run with its message
-    const bool opened = !WarningLine::instance().isShown() && dialogs.shown.isEmpty();
+    const bool opened = clean();
     for (const auto &[name, value] : request.fields) {
         if (!setField(*frame, name, value))
             return UsageError(request.frame, u"Unbekanntes Feld: %1"_s.arg(name));
@@ -100,7 +102,7 @@ CalculationResult RunCalculation(const CalculationRequest &request)
             dialogs.message(u"Die PDF-Datei konnte nicht geschrieben werden."_s);
     }
 
-    const bool ok = !WarningLine::instance().isShown() && dialogs.shown.isEmpty();
+    const bool ok = clean();
     QJsonObject json{
         {u"frame"_s, request.frame},
         {u"ok"_s, ok},
