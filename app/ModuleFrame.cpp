@@ -1,14 +1,11 @@
 #include "app/ModuleFrame.h"
 
 #include "app/ButtonPictures.h"
-#include "app/CalcFiles.h"
-#include "app/FieldChecks.h"
-#include "app/Fields.h"
-#include "app/FrameRegistry.h"
-#include "app/Numbers.h"
-#include "app/Warning.h"
+#include "core/ModuleCalculation.h"
 #include "reports/ReportVariables.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,9 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cfenv>
-#include <cmath>
 
 namespace {
 std::function<void()> &previewOpener()
@@ -28,20 +22,87 @@ std::function<void()> &previewOpener()
 }
 
 constexpr int ActiveTabColor = 0x000099; // 0x990000 in BGR: dark blue
-constexpr int PageCount = 4;
+
+QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-ModuleFrame::ModuleFrame(const QString &frameName, ButtonRow buttons, QWidget *parent)
-    : QWidget(parent), m_frameName(frameName)
+void showColor(QWidget *widget, quint32 bgr)
 {
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::Base) == fromBgr(bgr))
+        return;
+    palette.setColor(QPalette::Base, fromBgr(bgr));
+    widget->setPalette(palette);
+}
+
+// An exclusive radio button cannot be unchecked directly, yet the model
+// may uncheck it.
+void showChecked(QAbstractButton *button, bool checked)
+{
+    if (button->isChecked() == checked)
+        return;
+    QButtonGroup *group = button->group();
+    const auto setExclusive = [&](bool exclusive) {
+        if (group)
+            group->setExclusive(exclusive);
+        else
+            button->setAutoExclusive(exclusive);
+    };
+    const bool lift = !checked && (group ? group->exclusive() : button->autoExclusive());
+    if (lift)
+        setExclusive(false);
+    button->setChecked(checked);
+    if (lift)
+        setExclusive(true);
+}
+
+// result fields are bold
+void showBold(QWidget *widget, bool bold)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+bool isTextInput(FieldKind kind)
+{
+    return kind == FieldKind::Number || kind == FieldKind::Text || kind == FieldKind::List;
+}
+}
+
+ModuleFrame::ModuleFrame(std::unique_ptr<ModuleCalculation> calculation, QWidget *parent)
+    : QWidget(parent), m_calculation(std::move(calculation))
+{
+    const QString &frameName = m_calculation->frameName();
     setObjectName(frameName);
     setFixedSize(680, 500);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xEB, 0xEB, 0xEB));
     setPalette(background);
-    createButtonRow(buttons);
-    RegisterFrame(this);
+    const ModuleInfo *module = FindModule(frameName);
+    createButtonRow(module ? module->buttons : ButtonRow::None);
+}
+
+ModuleFrame::~ModuleFrame()
+{
+    // the children outlive the model by a moment; they must not reach it
+    fields().setObserver(nullptr);
+    for (QWidget *widget : std::as_const(m_widgets))
+        if (widget)
+            widget->disconnect(this);
+}
+
+FieldModel &ModuleFrame::fields()
+{
+    return m_calculation->fields();
+}
+
+const FieldModel &ModuleFrame::fields() const
+{
+    return m_calculation->fields();
 }
 
 void ModuleFrame::setPrintPreviewOpener(std::function<void()> opener)
@@ -54,14 +115,14 @@ void ModuleFrame::createButtonRow(ButtonRow buttons)
     if (buttons == ButtonRow::None)
         return;
     connect(addButton(QStringLiteral("BtnSave"), QStringLiteral("save"), 10, 30), &QPushButton::clicked, this,
-            [this] { BtnSaveOpenClick(findChild<QAbstractButton *>(QStringLiteral("BtnSave"))); });
+            [this] { m_calculation->BtnSaveOpenClick(QStringLiteral("BtnSave")); });
     connect(addButton(QStringLiteral("BtnOpen"), QStringLiteral("open"), 45, 30), &QPushButton::clicked, this,
-            [this] { BtnSaveOpenClick(findChild<QAbstractButton *>(QStringLiteral("BtnOpen"))); });
+            [this] { m_calculation->BtnSaveOpenClick(QStringLiteral("BtnOpen")); });
     connect(addButton(QStringLiteral("BtnLeeren"), QStringLiteral("clear"), 80, 30), &QPushButton::clicked, this,
-            [this] { BtnLeerenClick(); });
+            [this] { m_calculation->BtnLeerenClick(); });
     QPushButton *calculate = addButton(QStringLiteral("BtnBerechnen"), QStringLiteral("calculate"), 115, 100);
     calculate->setText(QStringLiteral("Berechnen"));
-    connect(calculate, &QPushButton::clicked, this, [this] { BtnBerechnenClick(); });
+    connect(calculate, &QPushButton::clicked, this, [this] { m_calculation->BtnBerechnenClick(); });
     if (buttons == ButtonRow::Full)
         connect(addButton(QStringLiteral("BtnPrint"), QStringLiteral("print"), 220, 30), &QPushButton::clicked, this,
                 [this] { BtnPrintClick(); });
@@ -81,32 +142,122 @@ QPushButton *ModuleFrame::addButton(const QString &name, const QString &picture,
 void ModuleFrame::finishSetup(TabStyle style)
 {
     // setupUi names the frame after its design; the contract needs the component name
-    setObjectName(m_frameName);
+    setObjectName(m_calculation->frameName());
     setFixedSize(680, 500);
     m_tabStyle = style;
-    for (QWidget *control : FrameComponents(this)) {
-        if (IsNumberOrList(control)) {
-            control->installEventFilter(this);
-            auto *edit = qobject_cast<QLineEdit *>(control);
-            if (edit && edit->isReadOnly()) {
-                SetFieldColor(edit, FieldColors::Result);
-                QFont bold = edit->font();
-                bold.setBold(true);
-                edit->setFont(bold);
-            }
-        }
-        if (tabNumberOf(control) > 0) {
-            control->installEventFilter(this);
-            control->setCursor(Qt::PointingHandCursor);
-        }
+    const FieldModel &model = fields();
+    m_widgets.fill(nullptr, model.count());
+    for (int index = 0; index < model.count(); ++index) {
+        const QString &name = model.definition(index).name;
+        if (QWidget *widget = findChild<QWidget *>(name))
+            bind(index, widget);
     }
+    for (int index = 0; index < model.count(); ++index)
+        showField(index);
     if (visiblePage() > 0)
         markTabHeaders(visiblePage());
+    fields().setObserver(this);
+}
+
+void ModuleFrame::bind(int index, QWidget *widget)
+{
+    m_widgets[index] = widget;
+    m_indexOf.insert(widget, index);
+    const FieldKind kind = fields().definition(index).kind;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && isTextInput(kind)) {
+        showBold(edit, edit->isReadOnly());
+        connect(edit, &QLineEdit::textChanged, this, [this, index](const QString &text) {
+            if (!m_showing)
+                fields().setText(index, text);
+        });
+    } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        connect(list, &QComboBox::currentTextChanged, this, [this, index](const QString &text) {
+            if (!m_showing)
+                fields().setText(index, text);
+        });
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget);
+               button && (kind == FieldKind::CheckBox || kind == FieldKind::RadioButton)) {
+        connect(button, &QAbstractButton::toggled, this, [this, index](bool checked) {
+            if (!m_showing)
+                fields().setChecked(index, checked);
+        });
+    }
+    if (isTextInput(kind))
+        widget->installEventFilter(this);
+    if (m_calculation->tabPageOf(widget->objectName()) > 0) {
+        widget->installEventFilter(this);
+        widget->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void ModuleFrame::showField(int index)
+{
+    QWidget *widget = m_widgets[index];
+    if (!widget)
+        return;
+    const FieldState &state = fields().state(index);
+    m_showing = true;
+    if (widget->isHidden() != state.hidden)
+        widget->setHidden(state.hidden);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (edit->text() != state.text)
+            edit->setText(state.text);
+        if (edit->isReadOnly() != state.readOnly) {
+            edit->setReadOnly(state.readOnly);
+            showBold(edit, state.readOnly);
+        }
+        showColor(edit, state.color);
+    } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        QStringList shownItems;
+        for (int i = 0; i < list->count(); ++i)
+            shownItems << list->itemText(i);
+        if (shownItems != state.items) {
+            list->clear();
+            list->addItems(state.items);
+        }
+        if (list->currentText() != state.text) {
+            if (list->isEditable())
+                list->setEditText(state.text);
+            else
+                list->setCurrentIndex(list->findText(state.text));
+        }
+        showColor(list, state.color);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (fields().definition(index).kind == FieldKind::Label && label->text() != state.text)
+            label->setText(state.text);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const FieldKind kind = fields().definition(index).kind;
+        if (kind == FieldKind::CheckBox || kind == FieldKind::RadioButton)
+            showChecked(button, state.checked);
+    }
+    m_showing = false;
+}
+
+void ModuleFrame::fieldChanged(int index)
+{
+    showField(index);
+    const FieldModel &model = fields();
+    const int page = model.definition(index).kind == FieldKind::Panel ? model.visiblePage() : 0;
+    if (page > 0 && model.definition(index).name == PagePanelName(page)) {
+        m_widgets[index]->raise();
+        if (QWidget *header = findChild<QWidget *>(QStringLiteral("Tab%1").arg(page * 10)))
+            header->raise();
+        markTabHeaders(page);
+    }
+}
+
+void ModuleFrame::focusRequested(int index)
+{
+    if (QWidget *widget = m_widgets.value(index))
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool ModuleFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *control = qobject_cast<QWidget *>(watched);
+    const int index = m_indexOf.value(watched, -1);
+    if (index < 0)
+        return QWidget::eventFilter(watched, event);
+    const FieldDefinition &field = fields().definition(index);
     switch (event->type()) {
     case QEvent::FocusOut: {
         // only the user leaves a field; focus moved by the program (a failed
@@ -115,23 +266,22 @@ bool ModuleFrame::eventFilter(QObject *watched, QEvent *event)
         const bool userLeft = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
             || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
         // result fields have no exit check: leaving one must not hide a standing warning
-        const auto *edit = qobject_cast<QLineEdit *>(control);
-        if (IsNumberOrList(control) && userLeft && !(edit && edit->isReadOnly()))
-            FieldExit(control);
+        if (isTextInput(field.kind) && userLeft && !fields().state(index).readOnly)
+            m_calculation->FieldExit(field.name);
         break;
     }
     case QEvent::KeyPress: {
         const int pressed = static_cast<QKeyEvent *>(event)->key();
-        if (IsNumberOrList(control) && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
+        if (isTextInput(field.kind) && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
             int key = 13;
-            PressEnter(control, key);
+            m_calculation->PressEnter(field.name, key);
             return key == 0;
         }
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (tabNumberOf(control) > 0) {
-            TabClick(control);
+        if (m_calculation->tabPageOf(field.name) > 0) {
+            m_calculation->TabClick(field.name);
             return true;
         }
         break;
@@ -141,77 +291,9 @@ bool ModuleFrame::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ModuleFrame::FieldExit(QWidget *sender)
-{
-    CheckField(sender);
-}
-
-void ModuleFrame::PressEnter(QWidget *sender, int &key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    if (CheckField(sender))
-        BtnBerechnenClick();
-}
-
-int ModuleFrame::tabNumberOf(const QObject *sender) const
-{
-    const QString name = sender->objectName();
-    if (!name.startsWith(QLatin1String("Tab")) || name.size() < 5)
-        return 0;
-    const int n = name.mid(3, 2).toInt();
-    const bool header = n % 10 == 0 && n >= 10 && n <= 40;
-    const QString rest = name.mid(5);
-    if (!header || !(rest.isEmpty() || rest == QLatin1String("Label") || rest == QLatin1String("Image")))
-        return 0;
-    return findChild<QWidget *>(pagePanel(n / 10)) ? n : 0;
-}
-
-QString ModuleFrame::pagePanel(int page) const
-{
-    return QStringLiteral("Tab%1").arg(page * 10 + 1);
-}
-
-void ModuleFrame::TabClick(QWidget *sender)
-{
-    const int n = tabNumberOf(sender);
-    if (n == 0)
-        return;
-    showPage(n / 10);
-}
-
-int ModuleFrame::visiblePage() const
-{
-    for (int page = 1; page <= PageCount; ++page) {
-        const QWidget *panel = findChild<QWidget *>(pagePanel(page));
-        if (panel && !panel->isHidden())
-            return page;
-    }
-    return 0;
-}
-
-void ModuleFrame::showPage(int page)
-{
-    QWidget *target = findChild<QWidget *>(pagePanel(page));
-    if (!target || (!target->isHidden() && visiblePage() == page))
-        return;
-    target->show();
-    target->raise();
-    if (QWidget *header = findChild<QWidget *>(QStringLiteral("Tab%1").arg(page * 10)))
-        header->raise();
-    for (int other = 1; other <= PageCount; ++other) {
-        if (other == page)
-            continue;
-        if (QWidget *panel = findChild<QWidget *>(pagePanel(other)))
-            panel->hide();
-    }
-    markTabHeaders(page);
-}
-
 void ModuleFrame::markTabHeaders(int activePage)
 {
-    for (int page = 1; page <= PageCount; ++page) {
+    for (int page = 1; page <= MaxPages; ++page) {
         const QString header = QStringLiteral("Tab%1").arg(page * 10);
         if (m_tabStyle == TabStyle::Label) {
             if (auto *label = findChild<QLabel *>(header + QStringLiteral("Label"))) {
@@ -228,16 +310,6 @@ void ModuleFrame::markTabHeaders(int activePage)
     }
 }
 
-void ModuleFrame::BtnLeerenClick()
-{
-    ClearFields(objectName());
-}
-
-void ModuleFrame::BtnSaveOpenClick(QAbstractButton *sender)
-{
-    SaveOrOpenCalculation(sender);
-}
-
 void ModuleFrame::BtnPrintClick()
 {
     CurrentMaskGroup() = maskGroup();
@@ -245,61 +317,37 @@ void ModuleFrame::BtnPrintClick()
         previewOpener()();
 }
 
+QString ModuleFrame::maskGroup() const
+{
+    return m_calculation->maskGroup();
+}
+
+int ModuleFrame::visiblePage() const
+{
+    return m_calculation->visiblePage();
+}
+
+void ModuleFrame::showPage(int page)
+{
+    m_calculation->showPage(page);
+}
+
 QWidget *ModuleFrame::field(const QString &name) const
 {
-    return findChild<QWidget *>(name);
+    return m_widgets.value(fields().indexOf(name));
 }
 
 QString ModuleFrame::text(const QString &name) const
 {
-    return FieldText(field(name));
+    return fields().text(name);
 }
 
 void ModuleFrame::setText(const QString &name, const QString &text)
 {
-    if (QWidget *control = field(name))
-        SetFieldText(control, text);
+    fields().setText(name, text);
 }
 
 quint32 ModuleFrame::color(const QString &name) const
 {
-    const QWidget *control = field(name);
-    return control ? FieldColor(control) : FieldColors::White;
-}
-
-void ModuleFrame::setColor(const QString &name, quint32 bgr)
-{
-    if (QWidget *control = field(name))
-        SetFieldColor(control, bgr);
-}
-
-bool ModuleFrame::calculateProtected(const std::function<void()> &body)
-{
-    std::feclearexcept(FE_ALL_EXCEPT);
-    try {
-        body();
-        return true;
-    } catch (const std::exception &) {
-        // CalculationFailed, and whatever else a step throws, ends the block alike
-    }
-    ShowWarning(true, Messages::CheckInputs);
-    return false;
-}
-
-long double ModuleFrame::number(const QString &name) const
-{
-    const QWidget *control = field(name);
-    const auto value = control ? ParseNumber(FieldText(control)) : std::nullopt;
-    if (!value)
-        throw CalculationFailed();
-    return *value;
-}
-
-void ModuleFrame::writeResult(const QString &name, int16_t decimals, long double value)
-{
-    // a division by zero or an invalid operation anywhere since the block
-    // began fails the calculation before its result is shown
-    if (std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) || !std::isfinite(value))
-        throw CalculationFailed();
-    setText(name, FormatNumber(decimals, value));
+    return fields().color(name);
 }

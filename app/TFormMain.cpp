@@ -1,13 +1,15 @@
 #include "app/TFormMain.h"
 
 #include "app/ButtonPictures.h"
-#include "app/FieldChecks.h"
-#include "app/ModuleCatalog.h"
-#include "app/Platform.h"
-#include "app/Warning.h"
-#include "data/ReferenceTableWindow.h"
+#include "app/ModuleFrame.h"
+#include "app/ModuleScreens.h"
+#include "app/ReferenceTableWindow.h"
+#include "app/TFormDrucken.h"
+#include "core/FieldChecks.h"
+#include "core/ModuleCatalog.h"
+#include "core/Platform.h"
+#include "core/Warning.h"
 #include "data/TFstuffn.h"
-#include "reports/TFormDrucken.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -309,7 +311,8 @@ void TFormMain::ShowModule(QLabel *button, QWidget *frame, const QString &headli
         if (m_currentFrame)
             m_currentFrame->hide();
         m_currentFrame = frame;
-        FillReferenceLists(frame);
+        if (auto *module = qobject_cast<ModuleFrame *>(frame))
+            FillReferenceLists(module->fields());
         m_headline->setText(headline);
         HighlightModuleButton(button);
     }

@@ -1,7 +1,8 @@
-#include "app/Dialogs.h"
-#include "app/Platform.h"
-#include "app/StartUp.h"
+#include "app/WidgetDialogs.h"
+#include "core/Platform.h"
+#include "core/StartUp.h"
 #include "app/TFormMain.h"
+#include "data/ReferenceConnection.h"
 #include "data/TFstuffn.h"
 
 #include <QApplication>
@@ -16,10 +17,17 @@ int main(int argc, char *argv[])
     if (!PrepareStart(QCoreApplication::applicationDirPath()))
         return 0;
 
+    SetStatementBusyHook([](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
     TFormMain window;
     Fstuffn().useConfiguration();
     WidgetDialogs dialogs(&window);
     SetDialogs(&dialogs);
+    SetPrintDialogs(&dialogs);
     window.show();
     return app.exec();
 }

@@ -1,17 +1,15 @@
 #include "cli/HeadlessCalculation.h"
 
-#include "app/CalcFiles.h"
-#include "app/Dialogs.h"
-#include "app/Fields.h"
-#include "app/ModuleCatalog.h"
-#include "app/Warning.h"
+#include "core/CalcFiles.h"
+#include "core/Dialogs.h"
+#include "core/ModuleCalculation.h"
+#include "core/ModuleCatalog.h"
+#include "core/Warning.h"
 #include "reports/CalculationSheet.h"
 #include "reports/ReportVariables.h"
 
-#include <QAbstractButton>
 #include <QJsonArray>
-
-#include <memory>
+#include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -24,28 +22,15 @@ void resetModuleState()
         ReportVariables(group).clear();
 }
 
-// Check boxes and radio buttons take "1" for checked, as in calculation files.
-bool setField(ModuleFrame &frame, const QString &name, const QString &value)
+QJsonObject fieldsOf(const FieldModel &fields)
 {
-    QWidget *control = frame.field(name);
-    if (!control)
-        return false;
-    if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable())
-        button->setChecked(value == u"1"_s);
-    else
-        SetFieldText(control, value);
-    return true;
-}
-
-QJsonObject fieldsOf(ModuleFrame &frame)
-{
-    QJsonObject fields;
-    for (QWidget *control : FrameComponents(&frame)) {
-        if (IsNumberOrList(control))
-            fields.insert(control->objectName(),
-                          QJsonObject{{u"text"_s, FieldText(control)}, {u"color"_s, qint64(FieldColor(control))}});
+    QJsonObject json;
+    for (int index = 0; index < fields.count(); ++index) {
+        if (fields.isNumberOrList(index))
+            json.insert(fields.definition(index).name, QJsonObject{{u"text"_s, fields.state(index).text},
+                                                                   {u"color"_s, qint64(fields.state(index).color)}});
     }
-    return fields;
+    return json;
 }
 
 QJsonArray reportOf(const QString &group)
@@ -60,6 +45,17 @@ QJsonArray reportOf(const QString &group)
     return report;
 }
 
+CalculationRequest requestFromJson(const QJsonObject &object)
+{
+    CalculationRequest request;
+    request.frame = object.value(u"frame"_s).toString();
+    request.page = object.value(u"page"_s).toInt();
+    const QJsonObject fields = object.value(u"fields"_s).toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        request.fields.append({it.key(), it.value().toString()});
+    return request;
+}
+
 }
 
 CalculationResult UsageError(const QString &frame, const QString &message)
@@ -70,35 +66,38 @@ CalculationResult UsageError(const QString &frame, const QString &message)
 CalculationResult RunCalculation(const CalculationRequest &request)
 {
     resetModuleState();
-    std::unique_ptr<ModuleFrame> frame(CreateModuleFrame(request.frame));
-    if (!frame)
+    const std::unique_ptr<ModuleCalculation> calculation = CreateModuleCalculation(request.frame);
+    if (!calculation)
         return UsageError(request.frame, u"Unbekanntes Modul: %1"_s.arg(request.frame));
+    FieldModel &fields = calculation->fields();
 
     AnsweringDialogs dialogs;
     ScopedDialogs scope(&dialogs);
 
     if (request.page > 0) {
-        if (!frame->findChild<QWidget *>(u"Tab%1"_s.arg(request.page * 10 + 1)))
+        if (!fields.hasPage(request.page))
             return UsageError(request.frame, u"Seite %1 gibt es in %2 nicht"_s.arg(request.page).arg(request.frame));
-        frame->showPage(request.page);
+        calculation->showPage(request.page);
     }
     // nothing went wrong so far: no warning line, no message box
     const auto clean = [&dialogs] { return !WarningLine::instance().isShown() && dialogs.shown.isEmpty(); };
     if (!request.openFile.isEmpty())
-        LoadCalculation(request.frame, request.openFile);
+        LoadCalculation(fields, request.openFile);
     // a calculation file that does not open stops the run with its message
     const bool opened = clean();
     for (const auto &[name, value] : request.fields) {
-        if (!setField(*frame, name, value))
+        const int index = fields.indexOf(name);
+        if (index < 0)
             return UsageError(request.frame, u"Unbekanntes Feld: %1"_s.arg(name));
+        fields.setValue(index, value);
     }
 
     if (opened) {
-        frame->BtnBerechnenClick();
+        calculation->BtnBerechnenClick();
         // nobody is there to answer the replace question
         if (!request.saveFile.isEmpty())
-            SaveCalculation(request.frame, request.saveFile, ExistingEntry::Replace);
-        if (!request.pdfFile.isEmpty() && !WriteSheetPdf(frame->maskGroup(), request.pdfFile))
+            SaveCalculation(fields, request.saveFile, ExistingEntry::Replace);
+        if (!request.pdfFile.isEmpty() && !WriteSheetPdf(calculation->maskGroup(), request.pdfFile))
             dialogs.message(u"Die PDF-Datei konnte nicht geschrieben werden."_s);
     }
 
@@ -106,10 +105,25 @@ CalculationResult RunCalculation(const CalculationRequest &request)
     QJsonObject json{
         {u"frame"_s, request.frame},
         {u"ok"_s, ok},
-        {u"fields"_s, fieldsOf(*frame)},
+        {u"fields"_s, fieldsOf(fields)},
         {u"warning"_s, WarningLine::instance().isShown() ? WarningLine::instance().text() : QString()},
         {u"messages"_s, QJsonArray::fromStringList(dialogs.shown)},
-        {u"report"_s, reportOf(frame->maskGroup())},
+        {u"report"_s, reportOf(calculation->maskGroup())},
     };
     return {json, ok ? 0 : 1};
+}
+
+QByteArray JsonLine(const QJsonObject &json)
+{
+    return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
+}
+
+JsonLineAnswer AnswerJsonLine(const QByteArray &request)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(request, &error);
+    const CalculationResult result = document.isObject()
+        ? RunCalculation(requestFromJson(document.object()))
+        : UsageError(QString(), u"Keine JSON-Anfrage: %1"_s.arg(error.errorString()));
+    return {JsonLine(result.json), result.exitCode};
 }

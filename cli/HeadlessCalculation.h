@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
 
-// One calculation without a window: the module's frame is created afresh,
-// the fields are set as a calculation file sets them, and the calculation
-// runs exactly as the "Berechnen" button runs it.
+// One calculation without a window: the module's fields start as a fresh
+// frame shows them, are set as a calculation file sets them, and the
+// calculation runs exactly as the "Berechnen" button runs it.
 struct CalculationRequest
 {
     QString frame;
@@ -28,3 +29,15 @@ CalculationResult RunCalculation(const CalculationRequest &request);
 
 // The JSON of a usage error, with exit code 2.
 CalculationResult UsageError(const QString &frame, const QString &message);
+
+// One line of --jsonl: the request object in, the answer line (with its
+// line end) out.
+struct JsonLineAnswer
+{
+    QByteArray line;
+    int exitCode = 0;
+};
+JsonLineAnswer AnswerJsonLine(const QByteArray &request);
+
+// The answer as one compact line.
+QByteArray JsonLine(const QJsonObject &json);

@@ -1,36 +1,31 @@
-#include "app/Folders.h"
-#include "app/Platform.h"
 #include "cli/HeadlessCalculation.h"
+#include "core/Folders.h"
+#include "core/Platform.h"
 #include "data/TFstuffn.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QTextStream>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void print(const QJsonObject &json)
+// Each answer leaves in one write, so that a reader never sees half a line.
+void write(const QByteArray &line)
 {
-    std::cout << QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
 }
 
-CalculationRequest requestFromJson(const QJsonObject &object)
+void print(const QJsonObject &json)
 {
-    CalculationRequest request;
-    request.frame = object.value(u"frame"_s).toString();
-    request.page = object.value(u"page"_s).toInt();
-    const QJsonObject fields = object.value(u"fields"_s).toObject();
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        request.fields.append({it.key(), it.value().toString()});
-    return request;
+    write(JsonLine(json));
 }
 
 // One request object per line on stdin, one result per line on stdout.
@@ -41,26 +36,34 @@ int runJsonLines()
     while (std::getline(std::cin, line)) {
         if (line.empty())
             continue;
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-        const CalculationResult result = document.isObject()
-            ? RunCalculation(requestFromJson(document.object()))
-            : UsageError(QString(), u"Keine JSON-Anfrage: %1"_s.arg(error.errorString()));
-        print(result.json);
-        worst = std::max(worst, result.exitCode);
+        const JsonLineAnswer answer = AnswerJsonLine(QByteArray::fromStdString(line));
+        write(answer.line);
+        worst = std::max(worst, answer.exitCode);
     }
     return worst;
+}
+
+// Only the calculation sheet needs fonts and text layout.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pdf") == 0 || std::strncmp(argv[i], "--pdf=", 6) == 0) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            auto app = std::make_unique<QGuiApplication>(argc, argv);
+            InstallFontSubstitutes();
+            return app;
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 }
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    QApplication::setApplicationName(u"spaltrix-calc"_s);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    QCoreApplication::setApplicationName(u"spaltrix-calc"_s);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Rechnet ein Spaltrix-Modul ohne Fenster und gibt das Ergebnis als JSON aus."_s);
@@ -74,7 +77,7 @@ int main(int argc, char *argv[])
     parser.addOptions({db, page, open, save, pdf, jsonl});
     parser.addPositionalArgument(u"FRAME"_s, u"Modul, z. B. FrameVolumenstrom"_s);
     parser.addPositionalArgument(u"NAME=VALUE"_s, u"Feldwerte, wie eine Berechnungsdatei sie setzt"_s, u"[NAME=VALUE ...]"_s);
-    parser.process(app);
+    parser.process(*app);
 
     SetUpFolderPaths();
     FirstRunSetup(QCoreApplication::applicationDirPath());

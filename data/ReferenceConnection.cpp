@@ -1,11 +1,8 @@
 #include "data/ReferenceConnection.h"
 
-#include "app/Warning.h"
+#include "core/Warning.h"
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -14,27 +11,28 @@ Q_LOGGING_CATEGORY(lcDatabase, "spaltrix.database")
 
 namespace {
 
-// The busy pointer while a statement runs; only where there is a screen.
-class BusyCursor
+std::function<void(bool)> &busyHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+// Tells the hook that a statement runs, until the scope ends.
+class StatementBusy
 {
 public:
-    BusyCursor()
-        : m_active(qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                   && QGuiApplication::primaryScreen())
+    StatementBusy()
     {
-        if (m_active)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (busyHook())
+            busyHook()(true);
     }
-    ~BusyCursor()
+    ~StatementBusy()
     {
-        if (m_active)
-            QGuiApplication::restoreOverrideCursor();
+        if (busyHook())
+            busyHook()(false);
     }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    bool m_active;
+    StatementBusy(const StatementBusy &) = delete;
+    StatementBusy &operator=(const StatementBusy &) = delete;
 };
 
 QString nextConnectionName()
@@ -165,7 +163,7 @@ std::optional<ReferenceDataSet> ReferenceConnection::select(const SqlRequest &re
         return m_lastResult;
     m_lastRequest.reset();
 
-    BusyCursor busy;
+    StatementBusy busy;
     if (!execute(request))
         return std::nullopt;
     const QSqlRecord record = m_query->record();
@@ -194,7 +192,7 @@ std::optional<int> ReferenceConnection::change(const SqlRequest &request)
 {
     // Whatever result is held may now be out of date.
     m_lastRequest.reset();
-    BusyCursor busy;
+    StatementBusy busy;
     if (!execute(request))
         return std::nullopt;
     const int matched = m_query->numRowsAffected();
@@ -207,4 +205,9 @@ void ReferenceConnection::databaseFailed(const QSqlError &error)
     // The server may have gone away: start afresh with the next statement.
     m_reconnect = true;
     reportFailure(error.text());
+}
+
+void SetStatementBusyHook(std::function<void(bool busy)> hook)
+{
+    busyHook() = std::move(hook);
 }

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,3 +62,7 @@ private:
     std::optional<SqlRequest> m_lastRequest;
     ReferenceDataSet m_lastResult;
 };
+
+// Told when a statement starts (true) and when it ends (false), so that the
+// window can show the busy pointer meanwhile.
+void SetStatementBusyHook(std::function<void(bool busy)> hook);

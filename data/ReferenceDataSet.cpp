@@ -1,6 +1,6 @@
 #include "data/TFstuffn.h"
 
-#include "app/Numbers.h"
+#include "core/Numbers.h"
 
 ReferenceDataSet::ReferenceDataSet(QStringList columns, QList<QVariantList> rows)
     : m_columns(std::move(columns))

@@ -1,9 +1,9 @@
 #include "data/TFstuffn.h"
 
-#include "app/Folders.h"
-#include "app/ModuleFrame.h"
-#include "app/Numbers.h"
-#include "app/Platform.h"
+#include "core/Folders.h"
+#include "core/CalculationFailed.h"
+#include "core/Numbers.h"
+#include "core/Platform.h"
 #include "data/ReferenceConnection.h"
 #include "data/ReferenceSchema.h"
 #include "data/ServerConfiguration.h"

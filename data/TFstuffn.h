@@ -86,7 +86,7 @@ public:
                          const QStringList &IDCol, const QStringList &IDVal);
 
     // The text of SQLgetString converted in the program's number format;
-    // throw CalculationFailed (app/ModuleFrame.h) when it does not convert.
+    // throw CalculationFailed (core/CalculationFailed.h) when it does not convert.
     long double SQLgetFloat(const QString &Table, const QString &Coloumn,
                             const QString &IDCol, const QString &IDVal);
     long double SQLgetFloat(const QString &Table, const QString &Coloumn,

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes as a calculation file: reading a module's entry and
 // its records, then saving the module into the same file. Run:
 //   /work/build-fuzz/fuzz_calcfile -max_total_time=120 -dict=fuzz/calcfile.dict fuzz/corpus/calcfile
-#include "app/CalcRecord.h"
-#include "app/ZipArchive.h"
+#include "core/CalcRecord.h"
+#include "core/ZipArchive.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "reports/MaskCatalog.h"
 
-#include "app/Folders.h"
+#include "core/Folders.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "reports/SheetRenderer.h"
 
-#include "app/Platform.h"
+#include "core/Platform.h"
 #include "reports/DocumentUnits.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -194,8 +193,6 @@ bool SheetRenderer::renderPages(QPagedPaintDevice &device, const QList<int> &pag
     if (pages.isEmpty())
         return true;
     device.setPageLayout(pageLayout());
-    if (auto *printer = dynamic_cast<QPrinter *>(&device))
-        printer->setFullPage(true);
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -212,19 +209,6 @@ bool SheetRenderer::renderPages(QPagedPaintDevice &device, const QList<int> &pag
         paintPage(painter, page, date, marginLines);
     }
     return painter.end();
-}
-
-bool SheetRenderer::print(QPrinter &printer) const
-{
-    if (m_pageCount <= 0)
-        return true;
-    const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), m_pageCount) : m_pageCount;
-    if (from > to)
-        return true;
-    printer.setDocName(QStringLiteral("Spaltrix!"));
-    const bool byPrinter = printer.supportsMultipleCopies();
-    return renderPages(printer, PrintOrder(from, to, byPrinter ? 1 : printer.copyCount(), printer.collateCopies()));
 }
 
 bool SheetRenderer::writePdf(const QString &path) const

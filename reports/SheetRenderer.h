@@ -8,7 +8,6 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QTextDocument;
 
 // Lays a sheet out on pages and draws them with their header and footer
@@ -35,12 +34,10 @@ public:
 
     // Draws the given pages (1-based), one per device page. marginLines
     // adds the dotted print area the preview shows. False when the device
-    // could not be opened; no pages leave the device untouched.
+    // could not be opened; no pages leave the device untouched. A printer
+    // must print the full page, as the layout is drawn edge to edge.
     bool renderPages(QPagedPaintDevice &device, const QList<int> &pages, bool marginLines = false) const;
 
-    // The printer's page range, copies and collation, under the job title
-    // "Spaltrix!"; a range of 0 to 0 means all counted pages.
-    bool print(QPrinter &printer) const;
     // False without counted pages or when the file cannot be written.
     bool writePdf(const QString &path) const;
 

@@ -1,7 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include "app/Folders.h"
-#include "app/Numbers.h"
+#include "core/Folders.h"
+#include "core/Numbers.h"
 #include "settings/AnsiText.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // byte substitution of the calculation files. The build makes the backups
 // of the standard templates with it.
 
-#include "app/CalcRecord.h"
+#include "core/CalcRecord.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,8 +1,7 @@
 #include "TestFrame.h"
 
-#include "app/FieldChecks.h"
-#include "app/Fields.h"
-#include "app/Warning.h"
+#include "core/FieldChecks.h"
+#include "core/Warning.h"
 
 #include <QApplication>
 #include <QTest>
@@ -89,8 +88,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, passes);
-        list()->clear();
-        list()->addItems({QStringLiteral("Profil X"), QStringLiteral("Profil ä")});
+        frame->fields().setItems(frame->fields().indexOf(QStringLiteral("lProfil")),
+                                 {QStringLiteral("Profil X"), QStringLiteral("Profil ä")});
         leave(list(), typed);
         QCOMPARE(WarningLine::instance().isShown(), !passes);
         if (!passes)
@@ -103,74 +102,74 @@ private slots:
         QTest::keyClicks(edit("nA"), QStringLiteral("2.5"));
         QTest::keyClick(edit("nA"), Qt::Key_Return);
         QCOMPARE(edit("nA")->text(), QStringLiteral("2,5"));
-        QCOMPARE(frame->calculations, 1);
+        QCOMPARE(frame->calculations(), 1);
 
         QTest::keyClicks(edit("nA"), QStringLiteral("x"));
         QTest::keyClick(edit("nA"), Qt::Key_Return);
-        QCOMPARE(frame->calculations, 1);
+        QCOMPARE(frame->calculations(), 1);
 
         // Enter in a read-only result field calculates too
         edit("nA")->setText(QStringLiteral("1"));
         QTest::keyClick(edit("rC"), Qt::Key_Enter);
-        QCOMPARE(frame->calculations, 2);
+        QCOMPARE(frame->calculations(), 2);
     }
 
     void requiredFields()
     {
-        const QString name = frame->objectName();
+        FieldModel &fields = frame->fields();
         edit("nA")->setText(QStringLiteral("1"));
         list()->setEditText(QStringLiteral("X"));
         edit("T1x")->setText(QStringLiteral("1"));
         // T2x lies on the hidden page and still counts for the whole frame
-        QVERIFY(!CheckRequiredFields(false, name));
+        QVERIFY(!CheckRequiredFields(false, fields));
         QVERIFY(!WarningLine::instance().isShown());
-        QVERIFY(CheckRequiredFields(true, name, QStringLiteral("Tab11")));
-        QVERIFY(!CheckRequiredFields(true, name, QStringLiteral("Tab21")));
+        QVERIFY(CheckRequiredFields(true, fields, QStringLiteral("Tab11")));
+        QVERIFY(!CheckRequiredFields(true, fields, QStringLiteral("Tab21")));
         QCOMPARE(WarningLine::instance().text(), QStringLiteral("Bitte alle Felder ausfüllen!"));
         edit("T2x")->setText(QStringLiteral("1"));
         // the optional field nB and the result field rC may stay empty
-        QVERIFY(CheckRequiredFields(true, name));
+        QVERIFY(CheckRequiredFields(true, fields));
     }
 
     void prefixFields()
     {
-        const QString name = frame->objectName();
+        FieldModel &fields = frame->fields();
         edit("T1x")->setText(QStringLiteral("1"));
-        QVERIFY(CheckPrefixFields(name, QString(), QStringLiteral("T1")));
-        QVERIFY(!CheckPrefixFields(name, QString(), QStringLiteral("T2")));
+        QVERIFY(CheckPrefixFields(fields, QString(), QStringLiteral("T1")));
+        QVERIFY(!CheckPrefixFields(fields, QString(), QStringLiteral("T2")));
         // the optional hint plays no part here
-        QVERIFY(!CheckPrefixFields(name, QString(), QStringLiteral("nB")));
+        QVERIFY(!CheckPrefixFields(fields, QString(), QStringLiteral("nB")));
     }
 
     void clearingAPageLeavesTheRest()
     {
-        const QString name = frame->objectName();
+        FieldModel &fields = frame->fields();
         edit("nA")->setText(QStringLiteral("1"));
         edit("T1x")->setText(QStringLiteral("2"));
         edit("T2x")->setText(QStringLiteral("3"));
         ShowWarning(true, QStringLiteral("x"));
-        ClearFields(name, QStringLiteral("Tab11"));
+        ClearFields(fields, QStringLiteral("Tab11"));
         QVERIFY(!WarningLine::instance().isShown());
         QCOMPARE(edit("T1x")->text(), QString());
-        QCOMPARE(FieldColor(edit("T1x")), FieldColors::Result);
+        QCOMPARE(frame->color(QStringLiteral("T1x")), FieldColors::Result);
         QCOMPARE(edit("T2x")->text(), QStringLiteral("3"));
         QCOMPARE(edit("nA")->text(), QStringLiteral("1"));
 
-        ClearFields(name, QString(), {QStringLiteral("nA")});
+        ClearFields(fields, QString(), {QStringLiteral("nA")});
         QCOMPARE(edit("nA")->text(), QStringLiteral("1"));
         QCOMPARE(edit("T2x")->text(), QString());
-        QCOMPARE(FieldColor(edit("T2x")), FieldColors::White);
+        QCOMPARE(frame->color(QStringLiteral("T2x")), FieldColors::White);
     }
 
     void referenceListsAreFilledOnce()
     {
         ReferenceNames().profiles = {QStringLiteral("P 1"), QStringLiteral("P 2")};
-        FillReferenceLists(frame);
+        FillReferenceLists(frame->fields());
         QCOMPARE(list()->count(), 2);
         QCOMPARE(list()->currentText(), QString());
         list()->setEditText(QStringLiteral("P 2"));
         ReferenceNames().profiles << QStringLiteral("P 3");
-        FillReferenceLists(frame);
+        FillReferenceLists(frame->fields());
         QCOMPARE(list()->count(), 2);
         QCOMPARE(list()->currentText(), QStringLiteral("P 2"));
     }

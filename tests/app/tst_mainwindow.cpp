@@ -1,7 +1,7 @@
 #include "app/ModuleFrame.h"
-#include "app/Platform.h"
+#include "core/Platform.h"
 #include "app/TFormMain.h"
-#include "app/Warning.h"
+#include "core/Warning.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Folders.h"
+#include "core/Folders.h"
 
 namespace {
 class FixedClock : public SystemPlatform

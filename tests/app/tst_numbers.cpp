@@ -1,4 +1,4 @@
-#include "app/Numbers.h"
+#include "core/Numbers.h"
 
 #include <QTest>
 
@@ -23,6 +23,12 @@ private slots:
         QTest::newRow("-3 of 1.23456") << -3 << 1.23456 << "1,235";
         QTest::newRow("negative cut toward zero") << 0 << -2.7 << "-2";
         QTest::newRow("large whole number") << 2 << 123456789.0 << "123456789,00";
+        // with decimals, a value the general form writes with an exponent is written fixed
+        QTest::newRow("5 of 0.00001") << 5 << 0.00001 << "0,00001";
+        QTest::newRow("7 of 0.0000123456") << 7 << 0.0000123456 << "0,0000123";
+        QTest::newRow("2 of 1e16 stays unpadded") << 2 << 1e16 << "1E16";
+        QTest::newRow("3 of 3.5e300") << 3 << 3.5e300 << "3,5E300";
+        QTest::newRow("0 of 1e16 keeps the exponent") << 0 << 1e16 << "1E16";
     }
     void formatNumber()
     {
@@ -30,6 +36,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(FormatNumber(int16_t(decimals), value), text);
+        if (decimals > 0)
+            QVERIFY(ParseNumber(text));
     }
 
     void roundsExtendedValuesHalfUp()

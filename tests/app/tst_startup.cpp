@@ -1,6 +1,6 @@
-#include "app/Folders.h"
-#include "app/Platform.h"
-#include "app/StartUp.h"
+#include "core/Folders.h"
+#include "core/Platform.h"
+#include "core/StartUp.h"
 #include "settings/AnsiText.h"
 #include "settings/SettingsFile.h"
 

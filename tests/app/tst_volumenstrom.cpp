@@ -1,7 +1,6 @@
 #include "modules/Volumenstrom/TFrameVolumenstrom.h"
 
-#include "app/Fields.h"
-#include "app/Warning.h"
+#include "core/Warning.h"
 #include "reports/ReportVariables.h"
 
 #include <QApplication>
@@ -97,7 +96,7 @@ private slots:
         // as a calculation file may leave it: never checked on leaving
         type({"100", "100", "1", "1,0133", "1,0133", "0", "0"});
         edit("nDichte")->setText(QStringLiteral("1.5"));
-        frame->BtnBerechnenClick();
+        frame->calculation().BtnBerechnenClick();
         QCOMPARE(WarningLine::instance().text(), QStringLiteral("Fehler! Bitte Eingaben überprüfen"));
         QCOMPARE(edit("pVS")->text(), QStringLiteral("100,000"));
         QCOMPARE(edit("pDichte")->text(), QString());
@@ -106,8 +105,8 @@ private slots:
     void reportListHoldsFifteenEntriesInOrder()
     {
         type({"100", "100", "1", "1,0133", "1,0133", "0", "0"});
-        frame->BtnBerechnenClick();
-        frame->BtnBerechnenClick();
+        frame->calculation().BtnBerechnenClick();
+        frame->calculation().BtnBerechnenClick();
         const ReportList &list = ReportVariables(QStringLiteral("Volumenstrom"));
         QCOMPARE(list.size(), 15);
         const QStringList names = {"%vnmax%", "%vnmin%", "%pn%", "%tn1%", "%tn2%", "%pn1%", "%pn2%", "%ppmax%",
@@ -124,12 +123,13 @@ private slots:
     void clearingEmptiesAllFieldsAndKeepsTheReport()
     {
         type({"100", "100", "1", "1,0133", "1,0133", "0", "0"});
-        frame->BtnBerechnenClick();
+        frame->calculation().BtnBerechnenClick();
         QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("BtnLeeren")), Qt::LeftButton);
         for (QLineEdit *field : frame->findChildren<QLineEdit *>())
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-        QCOMPARE(FieldColor(edit("pVS")), FieldColors::Result);
-        QCOMPARE(FieldColor(edit("nVSmax")), FieldColors::White);
+        // 0x00EFEFEF and white, as the screen shows them
+        QCOMPARE(edit("pVS")->palette().color(QPalette::Base), QColor(0xEF, 0xEF, 0xEF));
+        QCOMPARE(edit("nVSmax")->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(ReportVariables(QStringLiteral("Volumenstrom")).value(11).VarValue, QStringLiteral("100,000"));
     }
 

@@ -1,10 +1,11 @@
-#include "app/CalcFiles.h"
-#include "app/Dialogs.h"
-#include "app/Fields.h"
-#include "app/ModuleCatalog.h"
+#include "core/CalcFiles.h"
+#include "core/Dialogs.h"
+#include "core/ModuleCatalog.h"
 #include "app/ModuleFrame.h"
-#include "app/Platform.h"
-#include "app/Warning.h"
+#include "app/ModuleScreens.h"
+#include "ui_TFrameControls.h"
+#include "core/Platform.h"
+#include "core/Warning.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,25 +32,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // A module frame with one control of every kind the files know, one of them
-// inside a panel, and change handlers that count what loading sets.
+// inside a panel, and change handlers that count what loading sets. It
+// stands in for the mechanics frame, whose entry it writes.
 class ControlsFrame : public ModuleFrame
 {
 public:
-    explicit ControlsFrame(const QString &name) : ModuleFrame(name, ButtonRow::Full)
+    explicit ControlsFrame(const QString &name)
+        : ModuleFrame(std::make_unique<ModuleCalculation>(name, u":/frames/TFrameControls.ui"_s))
     {
-        auto *edit = add<QLineEdit>(u"nDa"_s, this);
-        connect(edit, &QLineEdit::textChanged, this, [this] { ++textChanges; });
-        auto *list = add<QComboBox>(u"Werkstoff"_s, this);
-        list->setEditable(true);
-        list->addItems({u"1.4301"_s, u"1.4571"_s});
-        auto *check = add<QCheckBox>(u"Mantel"_s, this);
-        connect(check, &QCheckBox::toggled, this, [this] { ++toggles; });
-        add<QRadioButton>(u"rInnen"_s, this)->setChecked(true);
-        add<QRadioButton>(u"rAussen"_s, this);
-        add<QLabel>(u"varErgebnis"_s, this);
-        add<QLabel>(u"Label1"_s, this)->setText(u"Außendurchmesser"_s);
-        add<QLineEdit>(u"pDruck"_s, add<QFrame>(u"Panel1"_s, this));
+        ui.setupUi(this);
         finishSetup();
+        connect(ui.nDa, &QLineEdit::textChanged, this, [this] { ++textChanges; });
+        connect(ui.Mantel, &QCheckBox::toggled, this, [this] { ++toggles; });
     }
 
     template<typename T>
@@ -59,13 +53,7 @@ public:
     int toggles = 0;
 
 private:
-    template<typename T>
-    T *add(const QString &name, QWidget *parent)
-    {
-        auto *control = new T(parent);
-        control->setObjectName(name);
-        return control;
-    }
+    Ui::TFrameControls ui;
 };
 
 class FixedClock : public PlatformService
@@ -176,8 +164,8 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    void saveWith(QWidget *frame, const QString &file);
-    void openWith(QWidget *frame, const QString &file);
+    void saveWith(ModuleFrame *frame, const QString &file);
+    void openWith(ModuleFrame *frame, const QString &file);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AnsweringDialogs> m_dialogs;
@@ -209,13 +197,13 @@ void TestCalcFiles::cleanup()
 }
 
 // A replace question is answered with OK unless the test queued another answer.
-void TestCalcFiles::saveWith(QWidget *frame, const QString &file)
+void TestCalcFiles::saveWith(ModuleFrame *frame, const QString &file)
 {
     m_dialogs->files << file;
     frame->findChild<QAbstractButton *>(u"BtnSave"_s)->click();
 }
 
-void TestCalcFiles::openWith(QWidget *frame, const QString &file)
+void TestCalcFiles::openWith(ModuleFrame *frame, const QString &file)
 {
     m_dialogs->files << file;
     frame->findChild<QAbstractButton *>(u"BtnOpen"_s)->click();
@@ -307,14 +295,14 @@ void TestCalcFiles::buttonsSaveAndOpenTheRealFrame()
                             u"pDruckMin"_s, u"pTempMax"_s, u"pTempMin"_s};
     for (const QString &name : names)
         m_volume->setText(name, QString::number(names.indexOf(name) + 1) + u",5"_s);
-    m_volume->BtnBerechnenClick();
+    m_volume->calculation().BtnBerechnenClick();
     const QString result = m_volume->text(u"pVS"_s);
     QVERIFY(!result.isEmpty());
 
     saveWith(m_volume.get(), path(u"Auftrag 17.sprx"_s));
     QCOMPARE(archiveEntries(path(u"Auftrag 17.sprx"_s)), QStringList{u"Auftrag 17.vstrom"_s});
 
-    m_volume->BtnLeerenClick();
+    m_volume->calculation().BtnLeerenClick();
     m_volume->setText(u"nVSmax"_s, u"99"_s);
     openWith(m_volume.get(), path(u"Auftrag 17.sprx"_s));
     for (const QString &name : names)
@@ -332,13 +320,13 @@ void TestCalcFiles::controlsComeBack()
     frame.setText(u"pDruck"_s, u"2,5"_s);
     frame.get<QCheckBox>(u"Mantel"_s)->setChecked(true);
     frame.get<QRadioButton>(u"rAussen"_s)->setChecked(true);
-    frame.get<QLabel>(u"varErgebnis"_s)->setText(u"ok"_s);
+    frame.setText(u"varErgebnis"_s, u"ok"_s);
     saveWith(&frame, path(u"a.sprx"_s));
 
     frame.get<QCheckBox>(u"Mantel"_s)->setChecked(false);
     frame.get<QRadioButton>(u"rInnen"_s)->setChecked(true);
-    frame.get<QLabel>(u"varErgebnis"_s)->clear();
-    frame.get<QLabel>(u"Label1"_s)->setText(u"Innendurchmesser"_s);
+    frame.setText(u"varErgebnis"_s, QString());
+    frame.setText(u"Label1"_s, u"Innendurchmesser"_s);
     frame.textChanges = frame.toggles = 0;
     openWith(&frame, path(u"a.sprx"_s));
 
@@ -349,6 +337,7 @@ void TestCalcFiles::controlsComeBack()
     QVERIFY(frame.get<QRadioButton>(u"rAussen"_s)->isChecked());
     QVERIFY(!frame.get<QRadioButton>(u"rInnen"_s)->isChecked());
     QCOMPARE(frame.text(u"varErgebnis"_s), u"ok"_s);
+    QCOMPARE(frame.get<QLabel>(u"varErgebnis"_s)->text(), u"ok"_s);
     QCOMPARE(frame.text(u"Label1"_s), u"Innendurchmesser"_s); // only "var" labels are restored
     QVERIFY(frame.textChanges > 0);
     QCOMPARE(frame.toggles, 1);
@@ -378,7 +367,7 @@ void TestCalcFiles::checkedExactlyFromOne()
     QVERIFY(WriteCalcEntry(data, u"FrameMechanik"_s, file, true));
     m_mechanik->get<QCheckBox>(u"Mantel"_s)->setChecked(!checked);
     m_mechanik->get<QRadioButton>(u"rAussen"_s)->setChecked(true);
-    LoadCalculation(u"FrameMechanik"_s, file);
+    LoadCalculation(m_mechanik->fields(), file);
 
     QCOMPARE(m_mechanik->get<QCheckBox>(u"Mantel"_s)->isChecked(), checked);
     QCOMPARE(m_mechanik->get<QRadioButton>(u"rInnen"_s)->isChecked(), checked);
@@ -437,7 +426,7 @@ void TestCalcFiles::cancelKeepsTheFile()
 
     m_volume->setText(u"nVSmax"_s, u"250"_s);
     m_dialogs->confirmations << false;
-    QVERIFY(SaveCalculation(u"FrameVolumenstrom"_s, file)); // cancelling still counts as done
+    QVERIFY(SaveCalculation(m_volume->fields(), file)); // cancelling still counts as done
     QCOMPARE(m_dialogs->shown.size(), 1);
     QCOMPARE(readAll(file), before);
     QVERIFY(!WarningLine::instance().isShown());
@@ -485,8 +474,8 @@ void TestCalcFiles::missingEntryIsReported()
 void TestCalcFiles::cancelledDialogsDoNothing()
 {
     m_volume->setText(u"nVSmax"_s, u"100"_s);
-    QVERIFY(!SaveOrOpenCalculation(m_volume->findChild<QAbstractButton *>(u"BtnSave"_s)));
-    QVERIFY(!SaveOrOpenCalculation(m_volume->findChild<QAbstractButton *>(u"BtnOpen"_s)));
+    QVERIFY(!SaveOrOpenCalculation(m_volume->fields(), u"BtnSave"_s));
+    QVERIFY(!SaveOrOpenCalculation(m_volume->fields(), u"BtnOpen"_s));
     QCOMPARE(m_volume->text(u"nVSmax"_s), u"100"_s);
     QVERIFY(QDir(m_dir->path()).isEmpty());
 }
@@ -509,7 +498,7 @@ void TestCalcFiles::failedSaveKeepsTheFile()
     if (!existing.isEmpty())
         writeAll(path(file), existing);
     m_volume->setText(u"nVSmax"_s, u"100"_s);
-    QVERIFY(!SaveCalculation(u"FrameVolumenstrom"_s, path(file)));
+    QVERIFY(!SaveCalculation(m_volume->fields(), path(file)));
     QCOMPARE(WarningLine::instance().text(), u"Fehler beim Speichern"_s);
     QCOMPARE(readAll(path(file)), existing);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), existing.isEmpty() ? 0 : 1);
@@ -521,7 +510,7 @@ void TestCalcFiles::readOnlyFolderKeepsTheFile()
     QVERIFY(folder.mkdir(u"nurlesen"_s));
     const QString file = path(u"nurlesen/Auftrag.sprx"_s);
     m_volume->setText(u"nVSmax"_s, u"100"_s);
-    QVERIFY(SaveCalculation(u"FrameVolumenstrom"_s, file));
+    QVERIFY(SaveCalculation(m_volume->fields(), file));
     const QByteArray before = readAll(file);
 
     QFile::setPermissions(path(u"nurlesen"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -532,7 +521,7 @@ void TestCalcFiles::readOnlyFolderKeepsTheFile()
         QSKIP("this user may write into read-only folders (root)");
 
     m_volume->setText(u"nVSmax"_s, u"250"_s);
-    QVERIFY(!SaveCalculation(u"FrameVolumenstrom"_s, file));
+    QVERIFY(!SaveCalculation(m_volume->fields(), file));
     QCOMPARE(WarningLine::instance().text(), u"Fehler beim Speichern"_s);
     QCOMPARE(readAll(file), before);
 }
@@ -628,7 +617,7 @@ void TestCalcFiles::ordinaryZipToolsReadTheFile()
     QVERIFY(extract.waitForFinished());
     QCOMPARE(extract.exitCode(), 0);
     const QList<CalcRecord> stored = CalcRecords(Reverse(extract.readAllStandardOutput()));
-    QCOMPARE(stored.size(), FrameComponents(m_mechanik.get()).size());
+    QCOMPARE(stored.size(), m_mechanik->fields().count());
     const auto nDa = std::find_if(stored.cbegin(), stored.cend(), [](const CalcRecord &r) { return r.name == u"nDa"_s; });
     QVERIFY(nDa != stored.cend());
     QCOMPARE(nDa->frame, u"FrameMechanik"_s);
@@ -649,7 +638,7 @@ void TestCalcFiles::entryHeadersFollowTheFormat()
     zip_discard(archive);
     QCOMPARE(stat.comp_method, zip_uint16_t(ZIP_CM_DEFLATE));
     QCOMPARE(QDateTime::fromSecsSinceEpoch(stat.mtime), m_clock.now());
-    QCOMPARE(stat.size, zip_uint64_t(FrameComponents(m_volume.get()).size() * 387));
+    QCOMPARE(stat.size, zip_uint64_t(m_volume->fields().count() * 387));
 
     // general-purpose bit 11: the name is UTF-8, in the local and the central header
     const QByteArray bytes = readAll(file);

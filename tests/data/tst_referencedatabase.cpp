@@ -1,9 +1,9 @@
 #include "ReferenceTestDatabase.h"
 
-#include "app/ModuleFrame.h"
-#include "app/Numbers.h"
-#include "app/Platform.h"
-#include "app/Warning.h"
+#include "core/CalculationFailed.h"
+#include "core/Numbers.h"
+#include "core/Platform.h"
+#include "core/Warning.h"
 #include "data/TFstuffn.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "app/Folders.h"
-#include "app/Warning.h"
+#include "core/Folders.h"
+#include "core/Warning.h"
 #include "data/ServerConfiguration.h"
 #include "data/TFstuffn.h"
 

@@ -1,9 +1,9 @@
 #include "ReferenceTestDatabase.h"
 
-#include "app/FieldChecks.h"
-#include "app/Platform.h"
+#include "core/FieldChecks.h"
+#include "core/Platform.h"
 #include "app/TFormMain.h"
-#include "app/Warning.h"
+#include "core/Warning.h"
 #include "data/TFstuffn.h"
 
 #include <QLabel>

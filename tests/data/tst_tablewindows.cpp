@@ -1,11 +1,11 @@
 #include "ReferenceTestDatabase.h"
 
-#include "app/Dialogs.h"
-#include "app/Platform.h"
+#include "core/Dialogs.h"
+#include "core/Platform.h"
 #include "app/TFormMain.h"
-#include "app/Warning.h"
-#include "data/ReferenceTableModel.h"
-#include "data/ReferenceTableWindow.h"
+#include "core/Warning.h"
+#include "app/ReferenceTableModel.h"
+#include "app/ReferenceTableWindow.h"
 #include "data/TFstuffn.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/Dialogs.h"
-#include "app/FieldChecks.h"
-#include "app/Warning.h"
+#include "core/Dialogs.h"
+#include "core/FieldChecks.h"
+#include "core/Warning.h"
 #include "modules/Hydraulik/TFrameHydraulik.h"
 #include "reports/ReportVariables.h"
 
@@ -68,7 +68,7 @@ void HydraulikTest::init()
 {
     m_frame = std::make_unique<TFrameHydraulik>();
     m_driver = std::make_unique<FrameDriver>(*m_frame);
-    FillReferenceLists(m_frame.get());
+    FillReferenceLists(m_frame->fields());
     m_frame->show();
     ShowWarning(false);
     m_driver->fill(BaseInputs);

@@ -1,7 +1,6 @@
-#include "app/Dialogs.h"
-#include "app/FieldChecks.h"
-#include "app/Fields.h"
-#include "app/Warning.h"
+#include "core/Dialogs.h"
+#include "core/FieldChecks.h"
+#include "core/Warning.h"
 #include "modules/Mechanik/TFrameMechanik.h"
 #include "reports/ReportVariables.h"
 
@@ -83,7 +82,7 @@ void MechanikTest::init()
 {
     m_frame = std::make_unique<TFrameMechanik>();
     m_driver = std::make_unique<FrameDriver>(*m_frame);
-    FillReferenceLists(m_frame.get());
+    FillReferenceLists(m_frame->fields());
     m_frame->show();
     QApplication::setActiveWindow(m_frame.get());
     m_dialogs.shown.clear();

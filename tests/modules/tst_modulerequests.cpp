@@ -1,5 +1,5 @@
-#include "app/Dialogs.h"
-#include "app/Warning.h"
+#include "core/Dialogs.h"
+#include "core/Warning.h"
 #include "data/ReferenceTestDatabase.h"
 #include "data/TFstuffn.h"
 #include "modules/Hydraulik/TFrameHydraulik.h"

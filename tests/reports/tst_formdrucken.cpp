@@ -1,9 +1,9 @@
 #include "SheetTestSupport.h"
-#include "app/Dialogs.h"
-#include "app/Folders.h"
+#include "app/WidgetDialogs.h"
+#include "core/Folders.h"
 #include "app/ModuleFrame.h"
 #include "app/TFormMain.h"
-#include "reports/TFormDrucken.h"
+#include "app/TFormDrucken.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,6 +78,7 @@ private slots:
         QFile::remove(DataFolder() + QStringLiteral("data0"));
         m_dialogs = std::make_unique<AnsweringDialogs>();
         m_scopedDialogs = std::make_unique<ScopedDialogs>(m_dialogs.get());
+        m_scopedPrintDialogs = std::make_unique<ScopedPrintDialogs>(&m_printDialogs);
         CurrentMaskGroup() = QStringLiteral("Mechanik");
         ReportWriter report(QStringLiteral("Mechanik"), 49);
         report.set(QStringLiteral("%pe%"), QStringLiteral("12,5"), Verdict::Failed);
@@ -85,6 +86,8 @@ private slots:
 
     void cleanup()
     {
+        m_scopedPrintDialogs.reset();
+        m_printDialogs = {};
         m_scopedDialogs.reset();
         m_dialogs.reset();
     }
@@ -210,11 +213,11 @@ private slots:
         FixedClock clock;
         ScopedPlatform platform(&clock);
         const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
-        m_dialogs->prints << PrintAnswer{2, 3, 1, true, printed};
+        m_printDialogs.prints << PrintAnswer{2, 3, 1, true, printed};
         TFormDrucken form;
         form.open();
         click(form, "BtnPrint");
-        QCOMPARE(m_dialogs->printLastPages, QList<int>{3});
+        QCOMPARE(m_printDialogs.printLastPages, QList<int>{3});
         QCOMPARE(PdfPageCount(printed), 2);
         const QString date = QLocale().toString(QDate(2026, 3, 14), QLocale::ShortFormat);
         const QString second = PdfPageText(printed, 1);
@@ -234,7 +237,7 @@ private slots:
         TFormDrucken form;
         form.open();
         click(form, "BtnPrint");
-        QCOMPARE(m_dialogs->printLastPages.size(), 1);
+        QCOMPARE(m_printDialogs.printLastPages.size(), 1);
     }
 
     void zoomByChoiceAndWheel()
@@ -287,6 +290,8 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AnsweringDialogs> m_dialogs;
     std::unique_ptr<ScopedDialogs> m_scopedDialogs;
+    AnsweringPrintDialogs m_printDialogs;
+    std::unique_ptr<ScopedPrintDialogs> m_scopedPrintDialogs;
 };
 
 QTEST_MAIN(TestFormDrucken)

@@ -1,4 +1,4 @@
-#include "app/Folders.h"
+#include "core/Folders.h"
 #include "reports/MaskCatalog.h"
 #include "reports/MaskTemplate.h"
 #include "reports/rtf/RtfReader.h"

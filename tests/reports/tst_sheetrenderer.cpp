@@ -1,4 +1,5 @@
 #include "SheetTestSupport.h"
+#include "app/SheetPrinting.h"
 #include "reports/CalculationSheet.h"
 
 #include <QLocale>
@@ -101,7 +102,7 @@ private slots:
         printer.setFromTo(2, 3);
         printer.setCopyCount(2);
         printer.setCollateCopies(true);
-        QVERIFY(sheet.renderer().print(printer));
+        QVERIFY(PrintSheet(sheet.renderer(), printer));
 
         QCOMPARE(PdfPageCount(pdf), 4);
         const QStringList expected = {"Inhalt zwei", "Inhalt drei", "Inhalt zwei", "Inhalt drei"};

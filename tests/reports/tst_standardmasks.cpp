@@ -1,6 +1,6 @@
 #include "SheetTestSupport.h"
-#include "app/CalcRecord.h"
-#include "app/Folders.h"
+#include "core/CalcRecord.h"
+#include "core/Folders.h"
 #include "reports/CalculationSheet.h"
 #include "reports/MaskCatalog.h"
 #include "reports/MaskFiller.h"

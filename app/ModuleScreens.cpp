@@ -1,0 +1,43 @@
+#include "app/ModuleScreens.h"
+
+#include "app/ModuleFrame.h"
+#include "core/ModuleCalculation.h"
+#include "modules/Hydraulik/TFrameHydraulik.h"
+#include "modules/Mechanik/TFrameMechanik.h"
+#include "modules/Volumenstrom/TFrameVolumenstrom.h"
+
+#include <QHash>
+
+namespace {
+using Factory = ModuleFrame *(*)(QWidget *);
+
+template<typename Screen>
+ModuleFrame *make(QWidget *parent)
+{
+    return new Screen(parent);
+}
+
+// a module without a screen of its own shows its bare frame
+class BareFrame : public ModuleFrame
+{
+public:
+    BareFrame(std::unique_ptr<ModuleCalculation> calculation, QWidget *parent)
+        : ModuleFrame(std::move(calculation), parent)
+    {
+        finishSetup();
+    }
+};
+}
+
+ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
+{
+    static const QHash<QString, Factory> screens = {
+        {QStringLiteral("FrameVolumenstrom"), &make<TFrameVolumenstrom>},
+        {QStringLiteral("FrameMechanik"), &make<TFrameMechanik>},
+        {QStringLiteral("FrameHydraulik"), &make<TFrameHydraulik>},
+    };
+    if (const auto screen = screens.constFind(frame); screen != screens.constEnd())
+        return (*screen)(parent);
+    auto calculation = CreateModuleCalculation(frame);
+    return calculation ? new BareFrame(std::move(calculation), parent) : nullptr;
+}

@@ -1,0 +1,88 @@
+#include "core/ModuleCalculation.h"
+
+#include "core/CalcFiles.h"
+#include "core/CalculationFailed.h"
+#include "core/FieldChecks.h"
+#include "core/Numbers.h"
+#include "core/Warning.h"
+
+#include <cfenv>
+#include <cmath>
+
+ModuleCalculation::ModuleCalculation(const QString &frameName, const QString &design)
+    : m_fields(frameName, design)
+{
+}
+
+void ModuleCalculation::FieldExit(const QString &sender)
+{
+    CheckField(m_fields, sender);
+}
+
+void ModuleCalculation::PressEnter(const QString &sender, int &key)
+{
+    if (key != 13)
+        return;
+    key = 0;
+    if (CheckField(m_fields, sender))
+        BtnBerechnenClick();
+}
+
+void ModuleCalculation::BtnLeerenClick()
+{
+    ClearFields(m_fields);
+}
+
+bool ModuleCalculation::BtnSaveOpenClick(const QString &sender)
+{
+    return SaveOrOpenCalculation(m_fields, sender);
+}
+
+int ModuleCalculation::tabPageOf(const QString &component) const
+{
+    if (!component.startsWith(QLatin1String("Tab")) || component.size() < 5)
+        return 0;
+    const int n = component.mid(3, 2).toInt();
+    const bool header = n % 10 == 0 && n >= 10 && n <= MaxPages * 10;
+    const QString rest = component.mid(5);
+    if (!header || !(rest.isEmpty() || rest == QLatin1String("Label") || rest == QLatin1String("Image")))
+        return 0;
+    return m_fields.hasPage(n / 10) ? n / 10 : 0;
+}
+
+void ModuleCalculation::TabClick(const QString &sender)
+{
+    if (const int page = tabPageOf(sender))
+        showPage(page);
+}
+
+bool ModuleCalculation::calculateProtected(const std::function<void()> &body)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    try {
+        body();
+        return true;
+    } catch (const std::exception &) {
+        // CalculationFailed, and whatever else a step throws, ends the block alike
+    }
+    ShowWarning(true, Messages::CheckInputs);
+    return false;
+}
+
+long double ModuleCalculation::number(const QString &name) const
+{
+    const int index = m_fields.indexOf(name);
+    const auto value = index < 0 ? std::nullopt : ParseNumber(m_fields.state(index).text);
+    if (!value)
+        throw CalculationFailed();
+    return *value;
+}
+
+void ModuleCalculation::writeResult(const QString &name, int16_t decimals, long double value)
+{
+    // a division by zero or an invalid operation anywhere since the block
+    // began fails the calculation before its result is shown
+    if (std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) || !std::isfinite(value))
+        throw CalculationFailed();
+    setText(name, FormatNumber(decimals, value));
+}
