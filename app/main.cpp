@@ -1,7 +1,7 @@
+#include "app/TFormMain.h"
 #include "app/WidgetDialogs.h"
 #include "core/Platform.h"
 #include "core/StartUp.h"
-#include "app/TFormMain.h"
 #include "data/ReferenceConnection.h"
 #include "data/TFstuffn.h"
 

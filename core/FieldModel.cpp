@@ -298,7 +298,7 @@ void FieldModel::setText(int index, const QString &text)
     default:
         return;
     }
-    if (state.text == shown && state.text.isNull() == shown.isNull())
+    if (state.text == shown)
         return;
     state.text = shown;
     changed(index);

@@ -35,7 +35,7 @@ public:
     // BtnSave or BtnOpen; true when a file was chosen.
     bool BtnSaveOpenClick(const QString &sender);
     // A tab header ("Tab20", "Tab20Label", "Tab20Image") shows its page.
-    void TabClick(const QString &sender);
+    virtual void TabClick(const QString &sender);
 
     // Number of the visible tab page (1 to 4), 0 for a frame without pages.
     int visiblePage() const { return m_fields.visiblePage(); }
