@@ -4,6 +4,7 @@
 #include "core/ModuleCalculation.h"
 #include "modules/Hydraulik/TFrameHydraulik.h"
 #include "modules/Mechanik/TFrameMechanik.h"
+#include "modules/Spaltweiten/TFrameSpaltweiten.h"
 #include "modules/Umrechnung/TFrameUmrechnung.h"
 #include "modules/Volumenstrom/TFrameVolumenstrom.h"
 
@@ -36,6 +37,7 @@ ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
         {QStringLiteral("FrameVolumenstrom"), &make<TFrameVolumenstrom>},
         {QStringLiteral("FrameMechanik"), &make<TFrameMechanik>},
         {QStringLiteral("FrameHydraulik"), &make<TFrameHydraulik>},
+        {QStringLiteral("FrameSpaltweiten"), &make<TFrameSpaltweiten>},
         {QStringLiteral("FrameUmrechnung"), &make<TFrameUmrechnung>},
     };
     if (const auto screen = screens.constFind(frame); screen != screens.constEnd())

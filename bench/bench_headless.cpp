@@ -1,5 +1,5 @@
 // One request line of spaltrix-calc --jsonl, answered in a loop: parse the
-// JSON, set up a fresh field model, calculate, write the answer line. The
+// JSON, set up a fresh field model, calculate, write the answer.json. The
 // figures are requests per second on one core; run with taskset -c 0.
 
 #include "cli/HeadlessCalculation.h"
@@ -33,18 +33,18 @@ bool answeredOk(const QByteArray &line)
 
 void answerInLoop(benchmark::State &state, const QByteArray &request)
 {
-    const JsonLineAnswer first = AnswerJsonLine(request);
-    if (!answeredOk(first.line)) {
-        state.SkipWithError(first.line.trimmed().constData());
+    const CalculationResult first = AnswerJsonLine(request);
+    if (!answeredOk(first.json)) {
+        state.SkipWithError(first.json.trimmed().constData());
         return;
     }
     for (auto _ : state) {
-        JsonLineAnswer answer = AnswerJsonLine(request);
-        if (!answeredOk(answer.line)) {
-            state.SkipWithError(answer.line.trimmed().constData());
+        CalculationResult answer = AnswerJsonLine(request);
+        if (!answeredOk(answer.json)) {
+            state.SkipWithError(answer.json.trimmed().constData());
             break;
         }
-        benchmark::DoNotOptimize(answer.line.data());
+        benchmark::DoNotOptimize(answer.json.data());
     }
     state.SetItemsProcessed(state.iterations());
 }

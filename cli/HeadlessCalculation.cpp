@@ -8,8 +8,12 @@
 #include "reports/CalculationSheet.h"
 #include "reports/ReportVariables.h"
 
-#include <QJsonArray>
+#include <QHash>
 #include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -22,27 +26,146 @@ void resetModuleState()
         ReportVariables(group).clear();
 }
 
-QJsonObject fieldsOf(const FieldModel &fields)
+// The answer is written directly as compact JSON, keys in sorted order as
+// QJsonDocument would write them; building QJsonObjects cost far more
+// than the calculation itself.
+class AnswerWriter
 {
-    QJsonObject json;
-    for (int index = 0; index < fields.count(); ++index) {
-        if (fields.isNumberOrList(index))
-            json.insert(fields.definition(index).name, QJsonObject{{u"text"_s, fields.state(index).text},
-                                                                   {u"color"_s, qint64(fields.state(index).color)}});
+public:
+    void key(const char *name)
+    {
+        m_out += m_first ? "\"" : ",\"";
+        m_out += name;
+        m_out += "\":";
+        m_first = false;
     }
-    return json;
+    void text(const QString &value)
+    {
+        m_out += '"';
+        for (const char c : value.toUtf8()) {
+            switch (c) {
+            case '"': m_out += "\\\""; break;
+            case '\\': m_out += "\\\\"; break;
+            case '\b': m_out += "\\b"; break;
+            case '\f': m_out += "\\f"; break;
+            case '\n': m_out += "\\n"; break;
+            case '\r': m_out += "\\r"; break;
+            case '\t': m_out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+                    m_out += escaped;
+                } else {
+                    m_out += c;
+                }
+            }
+        }
+        m_out += '"';
+    }
+    void number(qint64 value) { m_out += QByteArray::number(value); }
+    void boolean(bool value) { m_out += value ? "true" : "false"; }
+    void open(char bracket)
+    {
+        m_out += bracket;
+        m_first = true;
+    }
+    void close(char bracket)
+    {
+        m_out += bracket;
+        m_first = false;
+    }
+    void separate()
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+    }
+    QByteArray take()
+    {
+        m_out += '\n';
+        return std::move(m_out);
+    }
+
+private:
+    QByteArray m_out;
+    bool m_first = true;
+};
+
+// The number and list fields of a frame type, by name, as JSON orders keys.
+const QList<int> &answerFieldsOf(const FieldModel &fields)
+{
+    static QHash<QString, QList<int>> sorted;
+    QList<int> &order = sorted[fields.frameName()];
+    if (order.isEmpty()) {
+        for (int index = 0; index < fields.count(); ++index)
+            if (fields.isNumberOrList(index))
+                order << index;
+        std::sort(order.begin(), order.end(), [&fields](int a, int b) {
+            return fields.definition(a).name < fields.definition(b).name;
+        });
+    }
+    return order;
 }
 
-QJsonArray reportOf(const QString &group)
+void writeFields(AnswerWriter &out, const FieldModel &fields)
 {
-    QJsonArray report;
-    if (group.isEmpty())
-        return report;
-    for (const TVariablen &variable : ReportVariables(group))
-        report.append(QJsonObject{{u"name"_s, variable.VarName},
-                                  {u"value"_s, variable.VarValue},
-                                  {u"color"_s, qint64(variable.VarColor)}});
-    return report;
+    out.open('{');
+    for (const int index : answerFieldsOf(fields)) {
+        out.key(fields.definition(index).name.toUtf8().constData());
+        out.open('{');
+        out.key("color");
+        out.number(fields.state(index).color);
+        out.key("text");
+        out.text(fields.state(index).text);
+        out.close('}');
+    }
+    out.close('}');
+}
+
+void writeReport(AnswerWriter &out, const QString &group)
+{
+    out.open('[');
+    if (!group.isEmpty()) {
+        for (const TVariablen &variable : ReportVariables(group)) {
+            out.separate();
+            out.open('{');
+            out.key("color");
+            out.number(variable.VarColor);
+            out.key("name");
+            out.text(variable.VarName);
+            out.key("value");
+            out.text(variable.VarValue);
+            out.close('}');
+        }
+    }
+    out.close(']');
+}
+
+QByteArray answer(const QString &frame, bool ok, const FieldModel &fields, const QStringList &messages,
+                  const QString &group)
+{
+    AnswerWriter out;
+    out.open('{');
+    out.key("fields");
+    writeFields(out, fields);
+    out.key("frame");
+    out.text(frame);
+    out.key("messages");
+    out.open('[');
+    for (const QString &message : messages) {
+        out.separate();
+        out.text(message);
+    }
+    out.close(']');
+    out.key("ok");
+    out.boolean(ok);
+    out.key("report");
+    writeReport(out, group);
+    out.key("warning");
+    out.text(WarningLine::instance().isShown() ? WarningLine::instance().text() : QString());
+    out.close('}');
+    return out.take();
 }
 
 CalculationRequest requestFromJson(const QJsonObject &object)
@@ -60,7 +183,8 @@ CalculationRequest requestFromJson(const QJsonObject &object)
 
 CalculationResult UsageError(const QString &frame, const QString &message)
 {
-    return {QJsonObject{{u"frame"_s, frame}, {u"ok"_s, false}, {u"error"_s, message}}, 2};
+    const QJsonObject json{{u"frame"_s, frame}, {u"ok"_s, false}, {u"error"_s, message}};
+    return {QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n', 2};
 }
 
 CalculationResult RunCalculation(const CalculationRequest &request)
@@ -102,28 +226,13 @@ CalculationResult RunCalculation(const CalculationRequest &request)
     }
 
     const bool ok = clean();
-    QJsonObject json{
-        {u"frame"_s, request.frame},
-        {u"ok"_s, ok},
-        {u"fields"_s, fieldsOf(fields)},
-        {u"warning"_s, WarningLine::instance().isShown() ? WarningLine::instance().text() : QString()},
-        {u"messages"_s, QJsonArray::fromStringList(dialogs.shown)},
-        {u"report"_s, reportOf(calculation->maskGroup())},
-    };
-    return {json, ok ? 0 : 1};
+    return {answer(request.frame, ok, fields, dialogs.shown, calculation->maskGroup()), ok ? 0 : 1};
 }
 
-QByteArray JsonLine(const QJsonObject &json)
-{
-    return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
-}
-
-JsonLineAnswer AnswerJsonLine(const QByteArray &request)
+CalculationResult AnswerJsonLine(const QByteArray &request)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(request, &error);
-    const CalculationResult result = document.isObject()
-        ? RunCalculation(requestFromJson(document.object()))
-        : UsageError(QString(), u"Keine JSON-Anfrage: %1"_s.arg(error.errorString()));
-    return {JsonLine(result.json), result.exitCode};
+    return document.isObject() ? RunCalculation(requestFromJson(document.object()))
+                               : UsageError(QString(), u"Keine JSON-Anfrage: %1"_s.arg(error.errorString()));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -21,7 +20,7 @@ struct CalculationRequest
 
 struct CalculationResult
 {
-    QJsonObject json;
+    QByteArray json; // one compact JSON line with its line end
     int exitCode = 0; // 0 ran to its end, 1 stopped with a message, 2 usage error
 };
 
@@ -30,14 +29,5 @@ CalculationResult RunCalculation(const CalculationRequest &request);
 // The JSON of a usage error, with exit code 2.
 CalculationResult UsageError(const QString &frame, const QString &message);
 
-// One line of --jsonl: the request object in, the answer line (with its
-// line end) out.
-struct JsonLineAnswer
-{
-    QByteArray line;
-    int exitCode = 0;
-};
-JsonLineAnswer AnswerJsonLine(const QByteArray &request);
-
-// The answer as one compact line.
-QByteArray JsonLine(const QJsonObject &json);
+// One line of --jsonl: the request object in, the answer line out.
+CalculationResult AnswerJsonLine(const QByteArray &request);

@@ -23,10 +23,6 @@ void write(const QByteArray &line)
     std::fflush(stdout);
 }
 
-void print(const QJsonObject &json)
-{
-    write(JsonLine(json));
-}
 
 // One request object per line on stdin, one result per line on stdout.
 int runJsonLines()
@@ -36,8 +32,8 @@ int runJsonLines()
     while (std::getline(std::cin, line)) {
         if (line.empty())
             continue;
-        const JsonLineAnswer answer = AnswerJsonLine(QByteArray::fromStdString(line));
-        write(answer.line);
+        const CalculationResult answer = AnswerJsonLine(QByteArray::fromStdString(line));
+        write(answer.json);
         worst = std::max(worst, answer.exitCode);
     }
     return worst;
@@ -91,7 +87,7 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty()) {
-        print(UsageError(QString(), u"Kein Modul angegeben"_s).json);
+        write(UsageError(QString(), u"Kein Modul angegeben"_s).json);
         return 2;
     }
     CalculationRequest request;
@@ -99,13 +95,13 @@ int main(int argc, char *argv[])
     bool pageOk = true;
     request.page = parser.isSet(page) ? parser.value(page).toInt(&pageOk) : 0;
     if (!pageOk) {
-        print(UsageError(request.frame, u"--page braucht eine Zahl"_s).json);
+        write(UsageError(request.frame, u"--page braucht eine Zahl"_s).json);
         return 2;
     }
     for (const QString &pair : arguments.mid(1)) {
         const qsizetype equals = pair.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            print(UsageError(request.frame, u"Feldwert ohne NAME=: %1"_s.arg(pair)).json);
+            write(UsageError(request.frame, u"Feldwert ohne NAME=: %1"_s.arg(pair)).json);
             return 2;
         }
         request.fields.append({pair.left(equals), pair.mid(equals + 1)});
@@ -115,6 +111,6 @@ int main(int argc, char *argv[])
     request.pdfFile = parser.value(pdf);
 
     const CalculationResult result = RunCalculation(request);
-    print(result.json);
+    write(result.json);
     return result.exitCode;
 }

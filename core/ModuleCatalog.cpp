@@ -3,6 +3,7 @@
 #include "core/ModuleCalculation.h"
 #include "modules/Hydraulik/HydraulikCalculation.h"
 #include "modules/Mechanik/MechanikCalculation.h"
+#include "modules/Spaltweiten/SpaltweitenCalculation.h"
 #include "modules/Umrechnung/UmrechnungCalculation.h"
 #include "modules/Volumenstrom/VolumenstromCalculation.h"
 
@@ -33,6 +34,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("FrameVolumenstrom"), &make<VolumenstromCalculation>},
         {QStringLiteral("FrameMechanik"), &make<MechanikCalculation>},
         {QStringLiteral("FrameHydraulik"), &make<HydraulikCalculation>},
+        {QStringLiteral("FrameSpaltweiten"), &make<SpaltweitenCalculation>},
         {QStringLiteral("FrameUmrechnung"), &make<UmrechnungCalculation>},
     };
     return built;

@@ -86,7 +86,7 @@ std::unique_ptr<ReferenceConnection> ReferenceConnection::server(const DatabaseS
 
 ReferenceConnection::~ReferenceConnection()
 {
-    m_query.reset();
+    m_queries.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -118,7 +118,7 @@ void ReferenceConnection::reportFailure(const QString &detail)
 bool ReferenceConnection::ensureOpen()
 {
     if (m_reconnect) {
-        m_query.reset();
+        m_queries.clear();
         m_db.close();
         m_reconnect = false;
     }
@@ -133,28 +133,33 @@ bool ReferenceConnection::ensureOpen()
         databaseFailed(m_db.lastError());
         return false;
     }
-    m_query.emplace(m_db);
-    m_query->setForwardOnly(true);
-    // Numbers as numbers, not as the server's decimal text.
-    m_query->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     return true;
 }
 
-bool ReferenceConnection::execute(const SqlRequest &request)
+QSqlQuery *ReferenceConnection::execute(const SqlRequest &request)
 {
     if (!ensureOpen())
-        return false;
-    if (!m_query->prepare(request.text)) {
-        databaseFailed(m_query->lastError());
-        return false;
+        return nullptr;
+    auto prepared = m_queries.find(request.text);
+    if (prepared == m_queries.end()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        // Numbers as numbers, not as the server's decimal text.
+        query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!query.prepare(request.text)) {
+            databaseFailed(query.lastError());
+            return nullptr;
+        }
+        prepared = m_queries.insert(request.text, query);
     }
-    for (const QVariant &value : request.values)
-        m_query->addBindValue(value);
-    if (!m_query->exec()) {
-        databaseFailed(m_query->lastError());
-        return false;
+    QSqlQuery &query = *prepared;
+    for (int i = 0; i < request.values.size(); ++i)
+        query.bindValue(i, request.values[i]);
+    if (!query.exec()) {
+        databaseFailed(query.lastError());
+        return nullptr;
     }
-    return true;
+    return &query;
 }
 
 std::optional<ReferenceDataSet> ReferenceConnection::select(const SqlRequest &request)
@@ -164,25 +169,26 @@ std::optional<ReferenceDataSet> ReferenceConnection::select(const SqlRequest &re
     m_lastRequest.reset();
 
     StatementBusy busy;
-    if (!execute(request))
+    QSqlQuery *query = execute(request);
+    if (!query)
         return std::nullopt;
-    const QSqlRecord record = m_query->record();
+    const QSqlRecord record = query->record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
         columns << record.fieldName(i);
     QList<QVariantList> rows;
-    while ((request.rowLimit < 0 || rows.size() < request.rowLimit) && m_query->next()) {
+    while ((request.rowLimit < 0 || rows.size() < request.rowLimit) && query->next()) {
         QVariantList row;
         row.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
-            row << m_query->value(i);
+            row << query->value(i);
         rows << row;
     }
-    if (m_query->lastError().type() != QSqlError::NoError) {
-        databaseFailed(m_query->lastError());
+    if (query->lastError().type() != QSqlError::NoError) {
+        databaseFailed(query->lastError());
         return std::nullopt;
     }
-    m_query->finish();
+    query->finish();
     m_lastRequest = request;
     m_lastResult = ReferenceDataSet(columns, rows);
     return m_lastResult;
@@ -193,10 +199,11 @@ std::optional<int> ReferenceConnection::change(const SqlRequest &request)
     // Whatever result is held may now be out of date.
     m_lastRequest.reset();
     StatementBusy busy;
-    if (!execute(request))
+    QSqlQuery *query = execute(request);
+    if (!query)
         return std::nullopt;
-    const int matched = m_query->numRowsAffected();
-    m_query->finish();
+    const int matched = query->numRowsAffected();
+    query->finish();
     return matched;
 }
 

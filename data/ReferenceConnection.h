@@ -2,6 +2,7 @@
 
 #include "data/TFstuffn.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -50,14 +51,17 @@ public:
 private:
     ReferenceConnection(const QString &driver, const QString &database);
     bool ensureOpen();
-    bool execute(const SqlRequest &request);
+    // The prepared query of the request's statement, executed; null on failure.
+    QSqlQuery *execute(const SqlRequest &request);
     void databaseFailed(const QSqlError &error);
     QString quoted(const QString &identifier, int kind) const;
 
     QString m_connectionName;
     QString m_qualifier;  // database name that prefixes tables on a server
     QSqlDatabase m_db;
-    std::optional<QSqlQuery> m_query; // the shared query, while connected
+    // One prepared query per statement text, while connected: the texts are
+    // the code's own few, and preparing again cost more than running.
+    QHash<QString, QSqlQuery> m_queries;
     bool m_reconnect = false;
     std::optional<SqlRequest> m_lastRequest;
     ReferenceDataSet m_lastResult;

@@ -29,12 +29,14 @@ public:
     }
     ~ReferenceFixture() { QSqlDatabase::removeDatabase(connectionName()); }
 
-    // lx in mm⁴, the other lengths in mm; numbers as typed, point or comma
+    // lx in mm⁴, the other lengths in mm; numbers as typed, point or comma;
+    // without a centroid height (Schwerpunkt) the column stays empty
     void addProfile(const QString &name, const QString &breite, const QString &hoehe, const QString &flaeche,
-                    const QString &lx)
+                    const QString &lx, const QString &schwerpunkt = QString())
     {
-        exec(QStringLiteral("INSERT INTO profile (Profil, Breite, `Höhe`, `Fläche`, lx) VALUES (?, ?, ?, ?, ?)"),
-             {name, number(breite), number(hoehe), number(flaeche), number(lx)});
+        exec(QStringLiteral("INSERT INTO profile (Profil, Breite, `Höhe`, `Fläche`, lx, Schwerpunkt) VALUES (?, ?, ?, ?, ?, ?)"),
+             {name, number(breite), number(hoehe), number(flaeche), number(lx),
+              schwerpunkt.isEmpty() ? QVariant() : number(schwerpunkt)});
     }
 
     // yields: Dehngrenze50 to Dehngrenze500

@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
-        const QJsonObject given = QJsonDocument::fromJson(AnswerJsonLine(request).line).object();
+        const QJsonObject given = QJsonDocument::fromJson(AnswerJsonLine(request).json).object();
         const QJsonObject recorded = QJsonDocument::fromJson(answer).object();
         if (given != recorded) {
             for (auto it = recorded.begin(); it != recorded.end(); ++it) {
