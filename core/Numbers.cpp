@@ -24,9 +24,10 @@ QString FormatPlain(long double value)
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 
+    // the same text as printf's "%.15Lg", without the cost of printf
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    QString text = QString::fromLatin1(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
 
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     if (e >= 0) {
