@@ -181,6 +181,8 @@ void ModuleFrame::bind(int index, QWidget *widget)
             if (!m_showing)
                 fields().setChecked(index, checked);
         });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, index] { m_calculation->ButtonClick(fields().definition(index).name); });
     }
     if (isTextInput(kind))
         widget->installEventFilter(this);
