@@ -2,6 +2,7 @@
 
 #include "app/ModuleFrame.h"
 #include "core/ModuleCalculation.h"
+#include "modules/Gewicht/TFrameGewicht.h"
 #include "modules/Hydraulik/TFrameHydraulik.h"
 #include "modules/Mechanik/TFrameMechanik.h"
 #include "modules/Spaltweiten/TFrameSpaltweiten.h"
@@ -39,6 +40,7 @@ ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
         {QStringLiteral("FrameHydraulik"), &make<TFrameHydraulik>},
         {QStringLiteral("FrameSpaltweiten"), &make<TFrameSpaltweiten>},
         {QStringLiteral("FrameUmrechnung"), &make<TFrameUmrechnung>},
+        {QStringLiteral("FrameGewicht"), &make<TFrameGewicht>},
     };
     if (const auto screen = screens.constFind(frame); screen != screens.constEnd())
         return (*screen)(parent);

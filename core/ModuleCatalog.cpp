@@ -1,6 +1,7 @@
 #include "core/ModuleCatalog.h"
 
 #include "core/ModuleCalculation.h"
+#include "modules/Gewicht/GewichtCalculation.h"
 #include "modules/Hydraulik/HydraulikCalculation.h"
 #include "modules/Mechanik/MechanikCalculation.h"
 #include "modules/Spaltweiten/SpaltweitenCalculation.h"
@@ -36,6 +37,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("FrameHydraulik"), &make<HydraulikCalculation>},
         {QStringLiteral("FrameSpaltweiten"), &make<SpaltweitenCalculation>},
         {QStringLiteral("FrameUmrechnung"), &make<UmrechnungCalculation>},
+        {QStringLiteral("FrameGewicht"), &make<GewichtCalculation>},
     };
     return built;
 }
