@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 std::function<void()> &previewOpener()
@@ -66,9 +67,30 @@ void showBold(QWidget *widget, bool bold)
     widget->setFont(font);
 }
 
+// Read-only, centred cells under the model's column titles.
+void showRows(QTableWidget *table, const FieldState &state)
+{
+    table->setColumnCount(int(state.columns.size()));
+    table->setHorizontalHeaderLabels(state.columns);
+    table->setRowCount(int(state.rows.size()));
+    for (int row = 0; row < state.rows.size(); ++row) {
+        for (int column = 0; column < state.columns.size(); ++column) {
+            auto *cell = new QTableWidgetItem(state.rows[row].value(column));
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            table->setItem(row, column, cell);
+        }
+    }
+}
+
 bool isTextInput(FieldKind kind)
 {
     return kind == FieldKind::Number || kind == FieldKind::Text || kind == FieldKind::List;
+}
+
+bool takesEnter(FieldKind kind)
+{
+    return isTextInput(kind) || kind == FieldKind::CheckBox || kind == FieldKind::RadioButton;
 }
 }
 
@@ -175,16 +197,23 @@ void ModuleFrame::bind(int index, QWidget *widget)
             if (!m_showing)
                 fields().setText(index, text);
         });
+        connect(list, &QComboBox::activated, this,
+                [this, index] { m_calculation->ListChange(fields().definition(index).name); });
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget);
                button && (kind == FieldKind::CheckBox || kind == FieldKind::RadioButton)) {
-        connect(button, &QAbstractButton::toggled, this, [this, index](bool checked) {
-            if (!m_showing)
-                fields().setChecked(index, checked);
+        connect(button, &QAbstractButton::toggled, this, [this, index, kind](bool checked) {
+            if (m_showing)
+                return;
+            fields().setChecked(index, checked);
+            // a radio button clicked while chosen already changes nothing and is no click
+            if (kind == FieldKind::RadioButton && checked)
+                m_calculation->ButtonClick(fields().definition(index).name);
         });
-        connect(button, &QAbstractButton::clicked, this,
-                [this, index] { m_calculation->ButtonClick(fields().definition(index).name); });
+        if (kind == FieldKind::CheckBox)
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, index] { m_calculation->ButtonClick(fields().definition(index).name); });
     }
-    if (isTextInput(kind))
+    if (takesEnter(kind))
         widget->installEventFilter(this);
     if (m_calculation->tabPageOf(widget->objectName()) > 0) {
         widget->installEventFilter(this);
@@ -231,6 +260,8 @@ void ModuleFrame::showField(int index)
         const FieldKind kind = fields().definition(index).kind;
         if (kind == FieldKind::CheckBox || kind == FieldKind::RadioButton)
             showChecked(button, state.checked);
+    } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+        showRows(table, state);
     }
     m_showing = false;
 }
@@ -274,7 +305,7 @@ bool ModuleFrame::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress: {
         const int pressed = static_cast<QKeyEvent *>(event)->key();
-        if (isTextInput(field.kind) && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
+        if (takesEnter(field.kind) && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
             int key = 13;
             m_calculation->PressEnter(field.name, key);
             return key == 0;

@@ -3,8 +3,10 @@
 #include "app/ModuleFrame.h"
 #include "core/ModuleCalculation.h"
 #include "modules/Gewicht/TFrameGewicht.h"
+#include "modules/Bogensiebe/TFrameBogensiebe.h"
 #include "modules/Hydraulik/TFrameHydraulik.h"
 #include "modules/Mechanik/TFrameMechanik.h"
+#include "modules/Sattelliste/TFrameSattelliste.h"
 #include "modules/Spaltweiten/TFrameSpaltweiten.h"
 #include "modules/Umrechnung/TFrameUmrechnung.h"
 #include "modules/Volumenstrom/TFrameVolumenstrom.h"
@@ -38,8 +40,10 @@ ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
         {QStringLiteral("FrameVolumenstrom"), &make<TFrameVolumenstrom>},
         {QStringLiteral("FrameMechanik"), &make<TFrameMechanik>},
         {QStringLiteral("FrameHydraulik"), &make<TFrameHydraulik>},
+        {QStringLiteral("FrameSattelliste"), &make<TFrameSattelliste>},
         {QStringLiteral("FrameSpaltweiten"), &make<TFrameSpaltweiten>},
         {QStringLiteral("FrameUmrechnung"), &make<TFrameUmrechnung>},
+        {QStringLiteral("FrameBogensiebe"), &make<TFrameBogensiebe>},
         {QStringLiteral("FrameGewicht"), &make<TFrameGewicht>},
     };
     if (const auto screen = screens.constFind(frame); screen != screens.constEnd())

@@ -142,6 +142,45 @@ void writeReport(AnswerWriter &out, const QString &group)
     out.close(']');
 }
 
+void writeTexts(AnswerWriter &out, const QStringList &texts)
+{
+    out.open('[');
+    for (const QString &text : texts) {
+        out.separate();
+        out.text(text);
+    }
+    out.close(']');
+}
+
+// Only a frame that shows tables names them.
+void writeTables(AnswerWriter &out, const FieldModel &fields)
+{
+    bool any = false;
+    for (int index = 0; index < fields.count(); ++index) {
+        if (fields.definition(index).kind != FieldKind::Table)
+            continue;
+        if (!any) {
+            out.key("tables");
+            out.open('{');
+            any = true;
+        }
+        out.key(fields.definition(index).name.toUtf8().constData());
+        out.open('{');
+        out.key("columns");
+        writeTexts(out, fields.state(index).columns);
+        out.key("rows");
+        out.open('[');
+        for (const QStringList &row : fields.state(index).rows) {
+            out.separate();
+            writeTexts(out, row);
+        }
+        out.close(']');
+        out.close('}');
+    }
+    if (any)
+        out.close('}');
+}
+
 QByteArray answer(const QString &frame, bool ok, const FieldModel &fields, const QStringList &messages,
                   const QString &group)
 {
@@ -152,16 +191,12 @@ QByteArray answer(const QString &frame, bool ok, const FieldModel &fields, const
     out.key("frame");
     out.text(frame);
     out.key("messages");
-    out.open('[');
-    for (const QString &message : messages) {
-        out.separate();
-        out.text(message);
-    }
-    out.close(']');
+    writeTexts(out, messages);
     out.key("ok");
     out.boolean(ok);
     out.key("report");
     writeReport(out, group);
+    writeTables(out, fields);
     out.key("warning");
     out.text(WarningLine::instance().isShown() ? WarningLine::instance().text() : QString());
     out.close('}');
@@ -217,7 +252,13 @@ CalculationResult RunCalculation(const CalculationRequest &request)
     }
 
     if (opened) {
-        calculation->BtnBerechnenClick();
+        // a frame without a "Berechnen" button answers the choices it is given
+        if (FindModule(request.frame)->buttons == ButtonRow::None) {
+            for (const auto &field : request.fields)
+                calculation->ListChange(field.first);
+        } else {
+            calculation->BtnBerechnenClick();
+        }
         // nobody is there to answer the replace question
         if (!request.saveFile.isEmpty())
             SaveCalculation(fields, request.saveFile, ExistingEntry::Replace);

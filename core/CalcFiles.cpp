@@ -60,6 +60,7 @@ CalcRecord recordOf(const FieldModel &fields, int index)
     case FieldKind::CheckBox:
     case FieldKind::RadioButton:
         return {fields.frameName(), field.name, state.checked ? QStringLiteral("1") : QStringLiteral("0")};
+    case FieldKind::Table:
     case FieldKind::Panel:
     case FieldKind::Other:
         break;
@@ -81,6 +82,7 @@ void applyValue(FieldModel &fields, int index, const QString &value)
     case FieldKind::RadioButton:
         fields.setValue(index, value);
         break;
+    case FieldKind::Table:
     case FieldKind::Panel:
     case FieldKind::Other:
         break;

@@ -22,6 +22,8 @@ FieldKind kindOfClass(QStringView widgetClass)
         return FieldKind::CheckBox;
     if (widgetClass == u"QRadioButton")
         return FieldKind::RadioButton;
+    if (widgetClass == u"QTableWidget")
+        return FieldKind::Table;
     if (widgetClass == u"QWidget" || widgetClass == u"QFrame" || widgetClass == u"QGroupBox")
         return FieldKind::Panel;
     return FieldKind::Other;
@@ -121,6 +123,8 @@ private:
                     buttonGroup = value;
             } else if (element == u"item") {
                 readItem(state.items);
+            } else if (element == u"column") {
+                readItem(state.columns);
             } else if (element == u"widget" || element == u"layout") {
                 // only plain containers hold components
                 if (kind == FieldKind::Panel) {
@@ -373,6 +377,12 @@ void FieldModel::setItems(int index, const QStringList &items)
     FieldState &state = m_states[index];
     state.items = items;
     state.text = definition(index).editable ? QString() : items.value(0);
+    changed(index);
+}
+
+void FieldModel::setRows(int index, const QList<QStringList> &rows)
+{
+    m_states[index].rows = rows;
     changed(index);
 }
 

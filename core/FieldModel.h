@@ -9,9 +9,10 @@
 
 // The kinds of component a frame holds. A number field is a line edit
 // (read-only it is a result field), a text field a line edit for free text,
-// a label a static text; panels hold other components (tab pages among
-// them); "Other" stands for buttons and whatever else carries no value.
-enum class FieldKind { Number, Text, List, Label, CheckBox, RadioButton, Panel, Other };
+// a label a static text, a table read-only rows under column titles; panels
+// hold other components (tab pages among them); "Other" stands for buttons
+// and whatever else carries no value.
+enum class FieldKind { Number, Text, List, Label, CheckBox, RadioButton, Table, Panel, Other };
 
 // Background colours in the 0x00BBGGRR form the reports use.
 namespace FieldColors {
@@ -41,6 +42,8 @@ struct FieldState
     bool hidden = false;
     bool readOnly = false;
     QStringList items;
+    QStringList columns;       // a table's column titles
+    QList<QStringList> rows;   // a table's cell texts, row by row
 };
 
 // The components of one frame type in design order, built once.
@@ -103,6 +106,8 @@ public:
     void setReadOnly(const QString &name, bool readOnly);
     // New items; an editable list is left empty, another shows its first item.
     void setItems(int index, const QStringList &items);
+
+    void setRows(int index, const QList<QStringList> &rows);
 
     // A check box or radio button takes "1" for checked, as calculation files store it.
     void setValue(int index, const QString &value);

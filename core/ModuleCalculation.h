@@ -34,9 +34,11 @@ public:
     virtual void BtnBerechnenClick() {}
     // BtnSave or BtnOpen; true when a file was chosen.
     bool BtnSaveOpenClick(const QString &sender);
-    // The user clicked a check box or radio button (its state already
-    // changed); loading a file or a request setting one is no click.
+    // The user changed a check box or chose a radio button (the model holds
+    // the new state); loading a file or a request setting one is no click.
     virtual void ButtonClick(const QString &sender) { Q_UNUSED(sender) }
+    // The user picked an item of a list.
+    virtual void ListChange(const QString &sender) { Q_UNUSED(sender) }
     // A tab header ("Tab20", "Tab20Label", "Tab20Image") shows its page.
     virtual void TabClick(const QString &sender);
 

@@ -2,8 +2,10 @@
 
 #include "core/ModuleCalculation.h"
 #include "modules/Gewicht/GewichtCalculation.h"
+#include "modules/Bogensiebe/BogensiebeCalculation.h"
 #include "modules/Hydraulik/HydraulikCalculation.h"
 #include "modules/Mechanik/MechanikCalculation.h"
+#include "modules/Sattelliste/SattellisteCalculation.h"
 #include "modules/Spaltweiten/SpaltweitenCalculation.h"
 #include "modules/Umrechnung/UmrechnungCalculation.h"
 #include "modules/Volumenstrom/VolumenstromCalculation.h"
@@ -35,8 +37,10 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("FrameVolumenstrom"), &make<VolumenstromCalculation>},
         {QStringLiteral("FrameMechanik"), &make<MechanikCalculation>},
         {QStringLiteral("FrameHydraulik"), &make<HydraulikCalculation>},
+        {QStringLiteral("FrameSattelliste"), &make<SattellisteCalculation>},
         {QStringLiteral("FrameSpaltweiten"), &make<SpaltweitenCalculation>},
         {QStringLiteral("FrameUmrechnung"), &make<UmrechnungCalculation>},
+        {QStringLiteral("FrameBogensiebe"), &make<BogensiebeCalculation>},
         {QStringLiteral("FrameGewicht"), &make<GewichtCalculation>},
     };
     return built;

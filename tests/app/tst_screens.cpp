@@ -1,6 +1,7 @@
 #include "app/ModuleFrame.h"
 #include "app/ModuleScreens.h"
 #include "core/ModuleCatalog.h"
+#include "data/ReferenceTestDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -56,6 +58,7 @@ QString kindName(FieldKind kind)
         return u"check"_s;
     case FieldKind::RadioButton:
         return u"radio"_s;
+    case FieldKind::Table:
     case FieldKind::Panel:
     case FieldKind::Other:
         break;
@@ -71,6 +74,12 @@ class ScreensTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        m_database = ReferenceTestDatabase::create();
+        m_database->connect(Fstuffn());
+    }
+
     void modelHoldsEveryComponent_data()
     {
         QTest::addColumn<QString>("frame");
@@ -123,6 +132,45 @@ private slots:
         QVERIFY(screen->findChild<QWidget *>(u"Tab11"_s)->isHidden());
         QVERIFY(!screen->findChild<QWidget *>(u"Tab21"_s)->isHidden());
     }
+
+    void pickingARangeShowsItsSaddles()
+    {
+        const std::unique_ptr<ModuleFrame> screen(CreateModuleFrame(u"FrameSattelliste"_s));
+        auto *range = qobject_cast<QComboBox *>(screen->field(u"auswahl"_s));
+        auto *table = qobject_cast<QTableWidget *>(screen->field(u"Liste1"_s));
+        QCOMPARE(range->currentText(), QString()); // nothing chosen at start
+        QCOMPARE(table->rowCount(), 0);
+        range->setCurrentIndex(range->findText(u"600 - 850"_s));
+        emit range->activated(range->currentIndex());
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnCount(), 8);
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), u"ID"_s);
+        QCOMPARE(table->item(0, 1)->text(), u"S042"_s);
+        QCOMPARE(table->item(0, 5)->text(), u"15,97"_s);
+        QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsEditable));
+    }
+
+    // the unit switch converts on the user's choice only, once
+    void choosingARadioButtonIsOneClick()
+    {
+        const std::unique_ptr<ModuleFrame> screen(CreateModuleFrame(u"FrameBogensiebe"_s));
+        auto *perSecond = qobject_cast<QRadioButton *>(screen->field(u"ls"_s));
+        auto *perHour = qobject_cast<QRadioButton *>(screen->field(u"mh"_s));
+        screen->setText(u"Durchsatz"_s, u"36"_s);
+        perSecond->click();
+        QCOMPARE(screen->text(u"Durchsatz"_s), u"10,000"_s);
+        perSecond->click();
+        QCOMPARE(screen->text(u"Durchsatz"_s), u"10,000"_s);
+        perHour->click();
+        QCOMPARE(screen->text(u"Durchsatz"_s), u"36,000"_s);
+        // what a calculation file sets is no click
+        screen->fields().setChecked(u"ls"_s, true);
+        QVERIFY(perSecond->isChecked());
+        QCOMPARE(screen->text(u"Durchsatz"_s), u"36,000"_s);
+    }
+
+private:
+    std::unique_ptr<ReferenceTestDatabase> m_database;
 };
 
 QTEST_MAIN(ScreensTest)
