@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/Warning.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -67,6 +68,23 @@ bool ModuleCalculation::calculateProtected(const std::function<void()> &body)
     }
     ShowWarning(true, Messages::CheckInputs);
     return false;
+}
+
+bool ModuleCalculation::calculateCompleteGroups(const QList<QStringList> &groups,
+                                                const std::function<void(const QString &)> &calculateGroup)
+{
+    const int page = std::max(visiblePage(), 1);
+    return calculateProtected([&] {
+        for (const QString &group : groups.value(page - 1)) {
+            if (CheckPrefixFields(m_fields, PagePanelName(page), group))
+                calculateGroup(group);
+        }
+    });
+}
+
+void ModuleCalculation::clearVisiblePage()
+{
+    ClearFields(m_fields, PagePanelName(std::max(visiblePage(), 1)));
 }
 
 long double ModuleCalculation::number(const QString &name) const

@@ -58,6 +58,13 @@ protected:
     // Runs a calculation in one protected block: a failure leaves what was
     // written so far and shows "Fehler! Bitte Eingaben überprüfen".
     bool calculateProtected(const std::function<void()> &body);
+    // In one protected block, every group of inputs on the visible page
+    // (groups[page - 1]; a group is the fields named with its prefix) whose
+    // inputs are all filled, in order; an incomplete group is not meant.
+    bool calculateCompleteGroups(const QList<QStringList> &groups,
+                                 const std::function<void(const QString &group)> &calculateGroup);
+    // Clears the visible page, the first one when none is shown.
+    void clearVisiblePage();
     // The number a field holds; throws CalculationFailed when it holds none.
     long double number(const QString &name) const;
     // Throws CalculationFailed for a value that is no finite number or

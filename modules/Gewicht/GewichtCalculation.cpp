@@ -34,20 +34,12 @@ GewichtCalculation::GewichtCalculation() : ModuleCalculation(u"FrameGewicht"_s)
 
 void GewichtCalculation::BtnBerechnenClick()
 {
-    const bool round = visiblePage() == 1;
-    const QString page = PagePanelName(round ? 1 : 2);
-    calculateProtected([&] {
-        // a group with an empty input is simply not the one the user means
-        for (const QString &group : round ? RoundGroups : SquareGroups) {
-            if (CheckPrefixFields(fields(), page, group))
-                calculateGroup(group);
-        }
-    });
+    calculateCompleteGroups({RoundGroups, SquareGroups}, [this](const QString &group) { calculateGroup(group); });
 }
 
 void GewichtCalculation::BtnLeerenClick()
 {
-    ClearFields(fields(), PagePanelName(visiblePage() == 1 ? 1 : 2));
+    clearVisiblePage();
 }
 
 void GewichtCalculation::PressEnter(const QString &sender, int &key)

@@ -23,20 +23,12 @@ UmrechnungCalculation::UmrechnungCalculation() : ModuleCalculation(u"FrameUmrech
 
 void UmrechnungCalculation::BtnBerechnenClick()
 {
-    const bool round = visiblePage() == 1;
-    const QString page = PagePanelName(round ? 1 : 2);
-    calculateProtected([&] {
-        // a group with an empty input is simply not the one the user means
-        for (const QString &group : round ? RoundGroups : SquareGroups) {
-            if (CheckPrefixFields(fields(), page, group))
-                calculateGroup(group);
-        }
-    });
+    calculateCompleteGroups({RoundGroups, SquareGroups}, [this](const QString &group) { calculateGroup(group); });
 }
 
 void UmrechnungCalculation::BtnLeerenClick()
 {
-    ClearFields(fields(), PagePanelName(visiblePage() == 1 ? 1 : 2));
+    clearVisiblePage();
 }
 
 void UmrechnungCalculation::calculateGroup(const QString &group)
