@@ -4,6 +4,7 @@
 #include "core/Warning.h"
 #include "modules/Bogensiebe/BogensiebeCalculation.h"
 
+#include "modules/ModelDriver.h"
 #include "modules/ReferenceFixture.h"
 
 #include <QTemporaryDir>
@@ -65,7 +66,6 @@ private slots:
     void clearsWholeFrame();
 
 private:
-    void fill(const QStringList &assignments);
     void verifyFields(const QStringList &expected) const;
     void chooseUnit(const QString &unit);
 
@@ -92,16 +92,7 @@ void BogensiebeTest::init()
     FillReferenceLists(m_calc->fields());
     ShowWarning(false);
     m_dialogs.shown.clear();
-    fill(BaseInputs);
-}
-
-void BogensiebeTest::fill(const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        QVERIFY2(m_calc->fields().contains(assignment.left(equals)), qPrintable(assignment));
-        m_calc->fields().setText(assignment.left(equals), assignment.mid(equals + 1));
-    }
+    FillFields(m_calc->fields(), BaseInputs);
 }
 
 // "name=text" for a field, "!=text" for the warning line.
@@ -174,7 +165,7 @@ void BogensiebeTest::calculates()
         if (input == u"ls=1")
             m_calc->fields().setValue(m_calc->fields().indexOf(u"ls"_s), u"1"_s);
         else
-            fill({input});
+            FillFields(m_calc->fields(), {input});
     }
     m_calc->BtnBerechnenClick();
     verifyFields(expected);
@@ -185,7 +176,7 @@ void BogensiebeTest::calculates()
 // 10 l/s are 36 m³/h; only the unit is read, the text is taken as it stands
 void BogensiebeTest::litresPerSecondMatchCubicMetresPerHour()
 {
-    fill({u"Durchsatz=10"_s});
+    FillFields(m_calc->fields(), {u"Durchsatz=10"_s});
     m_calc->fields().setChecked(u"ls"_s, true);
     m_calc->BtnBerechnenClick();
     verifyFields(BaseResults);
@@ -194,7 +185,7 @@ void BogensiebeTest::litresPerSecondMatchCubicMetresPerHour()
 
 void BogensiebeTest::emptyOptionalWidthKeepsItsLength()
 {
-    fill({u"optional_Breite="_s, u"optional_Laenge=earlier"_s});
+    FillFields(m_calc->fields(), {u"optional_Breite="_s, u"optional_Laenge=earlier"_s});
     m_calc->BtnBerechnenClick();
     QStringList expected = BaseResults;
     expected.replace(expected.indexOf(u"optional_Laenge=586,112"_s), u"optional_Laenge=earlier"_s);
@@ -220,7 +211,7 @@ void BogensiebeTest::fallHeightLimit()
     QFETCH(QString, height);
     QFETCH(QStringList, messages);
     QFETCH(QString, length1000);
-    fill({u"Fallhoehe="_s + height});
+    FillFields(m_calc->fields(), {u"Fallhoehe="_s + height});
     m_calc->BtnBerechnenClick();
     QCOMPARE(m_dialogs.shown, messages);
     verifyFields({u"Filterflaeche=7,407"_s, u"Trenn_75=0,050"_s, u"Laenge_1000="_s + length1000,
@@ -277,7 +268,7 @@ void BogensiebeTest::stops()
     QFETCH(QStringList, messages);
     for (const QString &name : ResultFields)
         m_calc->fields().setText(name, u"old"_s);
-    fill(inputs);
+    FillFields(m_calc->fields(), inputs);
     m_calc->BtnBerechnenClick();
     QCOMPARE(m_dialogs.shown, messages);
     verifyFields(expected);
@@ -294,7 +285,7 @@ void BogensiebeTest::requiredFields_data()
 void BogensiebeTest::requiredFields()
 {
     QFETCH(QString, empty);
-    fill({empty + u"="_s});
+    FillFields(m_calc->fields(), {empty + u"="_s});
     m_calc->BtnBerechnenClick();
     verifyFields({u"!=Bitte alle Felder ausfüllen!"_s});
     for (const QString &name : ResultFields)
@@ -321,7 +312,7 @@ void BogensiebeTest::unitSwitch()
     QFETCH(QString, typed);
     QFETCH(QString, inLitres);
     QFETCH(QString, back);
-    fill({u"Durchsatz="_s + typed});
+    FillFields(m_calc->fields(), {u"Durchsatz="_s + typed});
     chooseUnit(u"ls"_s);
     QCOMPARE(m_calc->fields().text(u"Durchsatz"_s), inLitres);
     QVERIFY(!m_calc->fields().isChecked(u"mh"_s));
@@ -332,12 +323,12 @@ void BogensiebeTest::unitSwitch()
 
 void BogensiebeTest::unitSwitchLeavesOddTexts()
 {
-    fill({u"Durchsatz=viel"_s});
+    FillFields(m_calc->fields(), {u"Durchsatz=viel"_s});
     chooseUnit(u"ls"_s);
     QCOMPARE(m_calc->fields().text(u"Durchsatz"_s), u"viel"_s);
     verifyFields({u"!=Feld muss eine Zahl sein!"_s});
     // other components pass through without effect
-    fill({u"Durchsatz=36"_s});
+    FillFields(m_calc->fields(), {u"Durchsatz=36"_s});
     m_calc->ButtonClick(u"BtnBerechnen"_s);
     QCOMPARE(m_calc->fields().text(u"Durchsatz"_s), u"36"_s);
 }
@@ -348,7 +339,7 @@ void BogensiebeTest::savedLitresPerSecondStayUnconverted()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"bogen.sprx"_s);
-    fill({u"Durchsatz=36"_s});
+    FillFields(m_calc->fields(), {u"Durchsatz=36"_s});
     chooseUnit(u"ls"_s);
     QCOMPARE(m_calc->fields().text(u"Durchsatz"_s), u"10,000"_s);
     QVERIFY(SaveCalculation(m_calc->fields(), path, ExistingEntry::Replace));
@@ -371,14 +362,14 @@ void BogensiebeTest::savedLitresPerSecondStayUnconverted()
 void BogensiebeTest::enterChecksThenCalculates()
 {
     // a failing check keeps the calculation from running
-    fill({u"Spaltweite=0,2,1"_s});
+    FillFields(m_calc->fields(), {u"Spaltweite=0,2,1"_s});
     int key = 13;
     m_calc->PressEnter(u"Spaltweite"_s, key);
     QCOMPARE(key, 0);
     verifyFields({u"!=Feld muss eine Zahl sein!"_s, u"Filterflaeche="_s});
 
     // the check turns the point into a comma, then Enter calculates
-    fill({u"Spaltweite=0.2"_s});
+    FillFields(m_calc->fields(), {u"Spaltweite=0.2"_s});
     key = 13;
     m_calc->PressEnter(u"Spaltweite"_s, key);
     QCOMPARE(key, 0);

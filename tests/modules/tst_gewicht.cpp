@@ -6,6 +6,8 @@
 #include "data/TFstuffn.h"
 #include "modules/Gewicht/GewichtCalculation.h"
 
+#include "modules/ModelDriver.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -75,7 +77,6 @@ private slots:
     void clearsVisiblePageOnly();
 
 private:
-    void fill(const QStringList &inputs);
     void compareResults(const QStringList &expected);
 
     std::unique_ptr<ReferenceTestDatabase> m_database;
@@ -106,27 +107,9 @@ void GewichtTest::init()
     m_dialogs.shown.clear();
 }
 
-void GewichtTest::fill(const QStringList &inputs)
-{
-    for (const QString &input : inputs) {
-        const QString name = input.section(u'=', 0, 0);
-        QVERIFY2(m_calc->fields().contains(name), qPrintable(name));
-        m_calc->fields().setText(name, input.section(u'=', 1));
-    }
-}
-
-// Every result field not named keeps its old text.
 void GewichtTest::compareResults(const QStringList &expected)
 {
-    for (const QString &field : ResultFields) {
-        QString want = Old;
-        for (const QString &e : expected) {
-            if (e.startsWith(field + u'='))
-                want = e.section(u'=', 1);
-        }
-        const QString shown = m_calc->fields().text(field);
-        QVERIFY2(shown == want, qPrintable(u"%1: %2 statt %3"_s.arg(field, shown, want)));
-    }
+    CompareResults(m_calc->fields(), ResultFields, Old, expected);
     // a total is the rounded sum of the unrounded parts: at most one in
     // the last place away from the sum of the two parts shown
     for (const QString &group : {u"SR"_s, u"SP"_s}) {
@@ -216,7 +199,7 @@ void GewichtTest::calculates()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
     m_calc->showPage(page);
-    fill(inputs);
+    FillFields(m_calc->fields(), inputs);
     m_calc->BtnBerechnenClick();
     compareResults(expected);
     QVERIFY(!WarningLine::instance().isShown());
@@ -253,7 +236,7 @@ void GewichtTest::stops()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
     m_calc->showPage(page);
-    fill(inputs);
+    FillFields(m_calc->fields(), inputs);
     m_calc->BtnBerechnenClick();
     compareResults(expected);
     QVERIFY(WarningLine::instance().isShown());
@@ -263,7 +246,7 @@ void GewichtTest::stops()
 void GewichtTest::enterCalculatesWithoutCheck()
 {
     // the point stays as typed: the number does not read
-    fill(Ring + with(Disc, u"SRSW=0.5"_s));
+    FillFields(m_calc->fields(), Ring + with(Disc, u"SRSW=0.5"_s));
     int key = 13;
     m_calc->PressEnter(u"SRSW"_s, key);
     QCOMPARE(key, 0);
@@ -272,21 +255,21 @@ void GewichtTest::enterCalculatesWithoutCheck()
     QCOMPARE(WarningLine::instance().text(), CheckInputs);
 
     // Enter in a result field calculates as well
-    fill({u"SRSW=0,5"_s});
+    FillFields(m_calc->fields(), {u"SRSW=0,5"_s});
     key = 13;
     m_calc->PressEnter(u"SRSGewicht"_s, key);
     compareResults(RingResults + DiscResults);
     QVERIFY(!WarningLine::instance().isShown());
 
     // other keys pass through untouched
-    fill({u"RRHöhe=200"_s});
+    FillFields(m_calc->fields(), {u"RRHöhe=200"_s});
     key = 'a';
     m_calc->PressEnter(u"RRHöhe"_s, key);
     QCOMPARE(key, int('a'));
     compareResults(RingResults + DiscResults);
 
     // leaving the field still checks it
-    fill({u"SRSW=0.5"_s});
+    FillFields(m_calc->fields(), {u"SRSW=0.5"_s});
     m_calc->FieldExit(u"SRSW"_s);
     QCOMPARE(m_calc->fields().text(u"SRSW"_s), u"0,5"_s);
     m_calc->fields().setText(u"SRSW"_s, u"2,5,1"_s);
@@ -297,7 +280,7 @@ void GewichtTest::enterCalculatesWithoutCheck()
 void GewichtTest::clearsVisiblePageOnly()
 {
     FieldModel &fields = m_calc->fields();
-    fill(Ring + Block + Plate);
+    FillFields(m_calc->fields(), Ring + Block + Plate);
     m_calc->showPage(2);
     m_calc->BtnBerechnenClick();
     ShowWarning(true, CheckInputs);

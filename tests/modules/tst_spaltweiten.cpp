@@ -2,6 +2,7 @@
 #include "core/Warning.h"
 #include "modules/Spaltweiten/SpaltweitenCalculation.h"
 
+#include "modules/ModelDriver.h"
 #include "modules/ReferenceFixture.h"
 
 #include <QtTest>
@@ -51,7 +52,6 @@ private slots:
     void clearsWholeFrame();
 
 private:
-    void fill(const QStringList &assignments);
     void verifyFields(const QStringList &expected) const;
     QStringList results() const;
 
@@ -77,16 +77,7 @@ void SpaltweitenTest::init()
     m_calc = std::make_unique<SpaltweitenCalculation>();
     FillReferenceLists(m_calc->fields());
     ShowWarning(false);
-    fill(BaseInputs);
-}
-
-void SpaltweitenTest::fill(const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        QVERIFY2(m_calc->fields().contains(assignment.left(equals)), qPrintable(assignment));
-        m_calc->fields().setText(assignment.left(equals), assignment.mid(equals + 1));
-    }
+    FillFields(m_calc->fields(), BaseInputs);
 }
 
 // "name=text" for a field, "!=text" for the warning line.
@@ -159,7 +150,7 @@ void SpaltweitenTest::calculates()
     QFETCH(QStringList, inputs);
     QFETCH(int, page);
     QFETCH(QStringList, expected);
-    fill(inputs);
+    FillFields(m_calc->fields(), inputs);
     m_calc->TabClick(u"Tab%1"_s.arg(page * 10));
     QCOMPARE(m_calc->visiblePage(), page);
     m_calc->BtnBerechnenClick();
@@ -198,7 +189,7 @@ void SpaltweitenTest::stops()
     QFETCH(QStringList, expected);
     m_calc->BtnBerechnenClick();
     verifyFields(BaseResults);
-    fill(inputs);
+    FillFields(m_calc->fields(), inputs);
     m_calc->BtnBerechnenClick();
     QVERIFY(WarningLine::instance().isShown());
     verifyFields(BaseResults.mid(expected.size()) + expected + QStringList{u"!="_s + CheckInputs});
@@ -216,7 +207,7 @@ void SpaltweitenTest::requiredFields_data()
 void SpaltweitenTest::requiredFields()
 {
     QFETCH(QString, empty);
-    fill({empty + u"="_s});
+    FillFields(m_calc->fields(), {empty + u"="_s});
     m_calc->BtnBerechnenClick();
     verifyFields({u"!=Bitte alle Felder ausfüllen!"_s});
     QCOMPARE(results(), QStringList(ResultFields.size(), QString()));
@@ -250,7 +241,7 @@ void SpaltweitenTest::pageSwitchesLabel()
 void SpaltweitenTest::enterChecksThenCalculates()
 {
     // a point is turned into a comma by the check before the run
-    fill({u"Spaltweite=0.2"_s});
+    FillFields(m_calc->fields(), {u"Spaltweite=0.2"_s});
     int key = 13;
     m_calc->PressEnter(u"Spaltweite"_s, key);
     QCOMPARE(key, 0);
@@ -259,7 +250,7 @@ void SpaltweitenTest::enterChecksThenCalculates()
 
     // a field that fails its check calculates nothing
     m_calc->BtnLeerenClick();
-    fill(BaseInputs + QStringList{u"Dklein=3oo"_s});
+    FillFields(m_calc->fields(), BaseInputs + QStringList{u"Dklein=3oo"_s});
     key = 13;
     m_calc->PressEnter(u"Dklein"_s, key);
     QCOMPARE(key, 0);

@@ -6,6 +6,8 @@
 #include "data/TFstuffn.h"
 #include "modules/Umrechnung/UmrechnungCalculation.h"
 
+#include "modules/ModelDriver.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -67,7 +69,6 @@ private slots:
     void noDatabase();
 
 private:
-    void fill(const QStringList &inputs);
     void compareResults(const QStringList &expected);
 
     std::unique_ptr<ReferenceTestDatabase> m_database;
@@ -96,30 +97,9 @@ void UmrechnungTest::init()
     m_dialogs.shown.clear();
 }
 
-void UmrechnungTest::fill(const QStringList &inputs)
-{
-    for (const QString &input : inputs) {
-        const QString name = input.section(u'=', 0, 0);
-        QVERIFY2(m_calc->fields().contains(name), qPrintable(name));
-        m_calc->fields().setText(name, input.section(u'=', 1));
-    }
-}
-
-// Every result field not named keeps its old text.
 void UmrechnungTest::compareResults(const QStringList &expected)
 {
-    for (const QString &field : ResultFields) {
-        QString want = Old;
-        for (const QString &e : expected) {
-            if (e.startsWith(field + u'='))
-                want = e.section(u'=', 1);
-        }
-        const QString shown = m_calc->fields().text(field);
-        QVERIFY2(shown == want, qPrintable(u"%1: %2 statt %3"_s.arg(field, shown, want)));
-        // shown in fixed notation that reads back as a number
-        if (want != Old)
-            QVERIFY2(ParseNumber(want).has_value(), qPrintable(want));
-    }
+    CompareResults(m_calc->fields(), ResultFields, Old, expected);
 }
 
 void UmrechnungTest::startsOnRoundPage()
@@ -175,7 +155,7 @@ void UmrechnungTest::calculates()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
     m_calc->showPage(page);
-    fill(inputs);
+    FillFields(m_calc->fields(), inputs);
     m_calc->BtnBerechnenClick();
     compareResults(expected);
     QVERIFY(!WarningLine::instance().isShown());
@@ -214,7 +194,7 @@ void UmrechnungTest::stopsAtFailingGroup()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
     m_calc->showPage(page);
-    fill(inputs);
+    FillFields(m_calc->fields(), inputs);
     m_calc->BtnBerechnenClick();
     compareResults(expected);
     QVERIFY(WarningLine::instance().isShown());
@@ -223,7 +203,7 @@ void UmrechnungTest::stopsAtFailingGroup()
 
 void UmrechnungTest::enterChecksThenCalculates()
 {
-    fill(RoundBar);
+    FillFields(m_calc->fields(), RoundBar);
     m_calc->fields().setText(u"SRDurchmesser"_s, u"2.5"_s);
     int key = 13;
     m_calc->PressEnter(u"SRDurchmesser"_s, key);
@@ -233,13 +213,13 @@ void UmrechnungTest::enterChecksThenCalculates()
     compareResults({u"SRUR1=0,03878"_s, u"SRUR2=25,78713"_s});
 
     // Enter in a result field calculates as well
-    fill({u"SRDurchmesser=20"_s});
+    FillFields(m_calc->fields(), {u"SRDurchmesser=20"_s});
     key = 13;
     m_calc->PressEnter(u"SRUR2"_s, key);
     compareResults(RoundBarResults);
 
     // a field that fails its check calculates nothing
-    fill({u"SRDurchmesser=2,5,1"_s, u"SRUR1=alt"_s, u"SRUR2=alt"_s});
+    FillFields(m_calc->fields(), {u"SRDurchmesser=2,5,1"_s, u"SRUR1=alt"_s, u"SRUR2=alt"_s});
     key = 13;
     m_calc->PressEnter(u"SRDurchmesser"_s, key);
     QCOMPARE(WarningLine::instance().text(), u"Feld muss eine Zahl sein!"_s);
@@ -249,7 +229,7 @@ void UmrechnungTest::enterChecksThenCalculates()
 void UmrechnungTest::clearsVisiblePageOnly()
 {
     FieldModel &fields = m_calc->fields();
-    fill(RoundBar + FlatBar + Sheet);
+    FillFields(m_calc->fields(), RoundBar + FlatBar + Sheet);
     m_calc->showPage(2);
     m_calc->BtnBerechnenClick();
     ShowWarning(true, CheckInputs);
@@ -275,7 +255,7 @@ void UmrechnungTest::clearsVisiblePageOnly()
 
 void UmrechnungTest::noDatabase()
 {
-    fill(RoundBar);
+    FillFields(m_calc->fields(), RoundBar);
     Fstuffn().close();
     m_calc->BtnBerechnenClick();
     m_database->connect(Fstuffn());
