@@ -6,10 +6,13 @@
 #include "modules/Bogensiebe/TFrameBogensiebe.h"
 #include "modules/Hydraulik/TFrameHydraulik.h"
 #include "modules/Mechanik/TFrameMechanik.h"
+#include "modules/Mengen/TFrameMengen.h"
 #include "modules/Sattelliste/TFrameSattelliste.h"
 #include "modules/Spaltweiten/TFrameSpaltweiten.h"
 #include "modules/Umrechnung/TFrameUmrechnung.h"
 #include "modules/Volumenstrom/TFrameVolumenstrom.h"
+#include "modules/Verpackung/TFrameVerpackung.h"
+#include "modules/KonKorb/TFrameKonKorb.h"
 
 #include <QHash>
 
@@ -39,12 +42,15 @@ ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
     static const QHash<QString, Factory> screens = {
         {QStringLiteral("FrameVolumenstrom"), &make<TFrameVolumenstrom>},
         {QStringLiteral("FrameMechanik"), &make<TFrameMechanik>},
+        {QStringLiteral("FrameMengen"), &make<TFrameMengen>},
         {QStringLiteral("FrameHydraulik"), &make<TFrameHydraulik>},
         {QStringLiteral("FrameSattelliste"), &make<TFrameSattelliste>},
         {QStringLiteral("FrameSpaltweiten"), &make<TFrameSpaltweiten>},
         {QStringLiteral("FrameUmrechnung"), &make<TFrameUmrechnung>},
         {QStringLiteral("FrameBogensiebe"), &make<TFrameBogensiebe>},
         {QStringLiteral("FrameGewicht"), &make<TFrameGewicht>},
+        {QStringLiteral("FrameVerpackung"), &make<TFrameVerpackung>},
+        {QStringLiteral("FrameKonKorb"), &make<TFrameKonKorb>},
     };
     if (const auto screen = screens.constFind(frame); screen != screens.constEnd())
         return (*screen)(parent);

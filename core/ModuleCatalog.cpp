@@ -5,10 +5,13 @@
 #include "modules/Bogensiebe/BogensiebeCalculation.h"
 #include "modules/Hydraulik/HydraulikCalculation.h"
 #include "modules/Mechanik/MechanikCalculation.h"
+#include "modules/Mengen/MengenCalculation.h"
 #include "modules/Sattelliste/SattellisteCalculation.h"
 #include "modules/Spaltweiten/SpaltweitenCalculation.h"
 #include "modules/Umrechnung/UmrechnungCalculation.h"
 #include "modules/Volumenstrom/VolumenstromCalculation.h"
+#include "modules/Verpackung/VerpackungCalculation.h"
+#include "modules/KonKorb/KonKorbCalculation.h"
 
 #include <QHash>
 
@@ -36,12 +39,15 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> built = {
         {QStringLiteral("FrameVolumenstrom"), &make<VolumenstromCalculation>},
         {QStringLiteral("FrameMechanik"), &make<MechanikCalculation>},
+        {QStringLiteral("FrameMengen"), &make<MengenCalculation>},
         {QStringLiteral("FrameHydraulik"), &make<HydraulikCalculation>},
         {QStringLiteral("FrameSattelliste"), &make<SattellisteCalculation>},
         {QStringLiteral("FrameSpaltweiten"), &make<SpaltweitenCalculation>},
         {QStringLiteral("FrameUmrechnung"), &make<UmrechnungCalculation>},
         {QStringLiteral("FrameBogensiebe"), &make<BogensiebeCalculation>},
         {QStringLiteral("FrameGewicht"), &make<GewichtCalculation>},
+        {QStringLiteral("FrameVerpackung"), &make<VerpackungCalculation>},
+        {QStringLiteral("FrameKonKorb"), &make<KonKorbCalculation>},
     };
     return built;
 }

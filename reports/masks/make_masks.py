@@ -349,6 +349,106 @@ def hydraulik(brand, direction):
     return s
 
 
+def konkorb(brand):
+    s = Sheet(brand)
+    s.title_block("Auslegung konischer Siebkorb",
+                  "Design of a conical wedge-wire screen basket in a pipe")
+    s.heading("1  Eingabedaten / input data")
+    values(s, [
+        ["Profil Oberfl\u00e4chendraht / surface wire profile", "", "%pod%", ""],
+        ["Breite Oberfl\u00e4chendraht / surface wire width", "b\u2092", "%bo%", "mm"],
+        ["Spaltweite / slot width", "s", "%sw%", "mm"],
+        ["Au\u00dfendurchmesser gro\u00df / large outer diameter", "D_{g}", "%adg%", "mm"],
+        ["Au\u00dfendurchmesser klein / small outer diameter", "D_{k}", "%adk%", "mm"],
+        ["Rohr Innendurchmesser / pipe inner diameter", "d\u1d63", "%idr%", "mm"],
+    ])
+    s.heading("2  Ergebnisse / results")
+    s.para("A\u1d63 = d\u1d63\u00b2 \u00b7 \u03c0/4,  A\u2098 = \u221a(((D_{g} \u2212 D_{k})/2)\u00b2 + H\u00b2)"
+           " \u00b7 (D_{g} + D_{k}) \u00b7 \u03c0/2,  A_{f} = s/(s + b\u2092) \u00b7 (A_{b} + A\u2098),"
+           "  z = A_{f} / A\u1d63", size=16)
+    values(s, [
+        ["Rohrquerschnitt innen / pipe inner cross-section", "A\u1d63", "%aidr%", "m\u00b2"],
+        ["Korbh\u00f6he / basket height", "H", "%h%", "mm"],
+        ["Mantelfl\u00e4che / cone surface", "A\u2098", "%am%", "m\u00b2"],
+        ["Fl\u00e4che Siebboden / bottom disc area", "A_{b}", "%ab%", "m\u00b2"],
+        ["Oberfl\u00e4che gesamt / total screen surface", "A", "%akt%", "m\u00b2"],
+        ["Offener Anteil / open share", "s/(s + b\u2092)", "%oakonstr%", "Prozent / percent"],
+        ["Freie Siebfl\u00e4che / free screen area", "A_{f}", "%oakonus%", "m\u00b2"],
+        ["Faktor freie Siebfl\u00e4che / free area ratio", "z", "%z%", ""],
+    ])
+    return s
+
+
+def mengen(brand):
+    s = Sheet(brand)
+    s.title_block("Mengenermittlung Spaltsiebrohre",
+                  "Quantity determination of wound wedge-wire screen tubes")
+    s.heading("1  Eingabedaten / input data")
+    values(s, [
+        ["Werkstoff Oberfl\u00e4chendraht / surface wire material", "", "%matod%", ""],
+        ["Profil Oberfl\u00e4chendraht / surface wire profile", "", "%pod%", ""],
+        ["Spaltweite / slot width", "sw", "%sw%", "mm"],
+        ["Werkstoff St\u00fctzstab / support rod material", "", "%matss%", ""],
+        ["Profil St\u00fctzstab / support rod profile", "", "%pss%", ""],
+        ["Anzahl St\u00fctzst\u00e4be / number of support rods", "n_{st}", "%ass%", ""],
+        ["Innendurchmesser / inner diameter", "d\u1d62", "%id%", "mm"],
+        ["Schnittl\u00e4nge Filter / cut length of one filter", "l_{c}", "%l%", "mm"],
+        ["Filter pro Stange / filters per bar", "n_{fs}", "%nfs%", ""],
+        ["Anzahl Stangen / number of bars", "n\u209b", "%ns%", ""],
+        ["Filter gesamt / filters in total", "n_{f}", "%nf%", ""],
+        ["Mengenzuschlag / quantity surcharge", "m_{z}", "%mz%", "Prozent / percent"],
+    ])
+    s.para("Ausf\u00fchrung / design: %umgekehrt_nein% %umgekehrt_ja%", bold=True, before=60, after=120)
+    s.heading("2  Profil- und Werkstoffwerte / profile and material data")
+    values(s, [
+        ["Breite Oberfl\u00e4chendraht / surface wire width", "b\u2092", "%bo%", "mm"],
+        ["H\u00f6he Oberfl\u00e4chendraht / surface wire height", "h\u2092", "%ho%", "mm"],
+        ["Querschnitt Oberfl\u00e4chendraht / surface wire cross-section", "A\u2092", "%ao%", "mm\u00b2"],
+        ["Dichte Oberfl\u00e4chendraht / surface wire density", "\u03c1\u2092", "%po%", "kg/m\u00b3"],
+        ["Breite St\u00fctzstab / support rod width", "b\u209b", "%bs%", "mm"],
+        ["H\u00f6he St\u00fctzstab / support rod height", "h\u209b", "%hs%", "mm"],
+        ["Querschnitt St\u00fctzstab / support rod cross-section", "A\u209b", "%as%", "mm\u00b2"],
+        ["Dichte St\u00fctzstab / support rod density", "\u03c1\u209b", "%ps%", "kg/m\u00b3"],
+    ])
+    s.heading("3  Abmessungen / dimensions")
+    s.para("h = 0,7 \u00b7 h\u2092 + h\u209b (min. 0,5 \u00b7 h\u2092, max. 0,75 \u00b7 h\u2092; umgekehrt 0,85 \u00b7 h\u209b + h\u2092),"
+           "  d_{w} = d\u1d62 + 2 \u00b7 h,  l_{f} = (l_{c} + 8) \u00b7 n_{fs} + 50", size=16)
+    values(s, [
+        ["Konstruktionsh\u00f6he Standard / construction height standard", "h", "%h%", "mm"],
+        ["Konstruktionsh\u00f6he Minimum / construction height minimum", "h_{min}", "%hmin%", "mm"],
+        ["Konstruktionsh\u00f6he Maximum / construction height maximum", "h_{max}", "%hmax%", "mm"],
+        ["Konstruktionsh\u00f6he umgekehrt / construction height reversed", "h_{rev}", "%hrev%", "mm"],
+        ["Wickeldurchmesser / winding diameter", "d_{w}", "%ad%", "mm"],
+        ["Fahrl\u00e4nge (max. 6100) / travel length (max. 6100)", "l_{f}", "%c_lf%%lf%", "mm"],
+        ["Zugabe Stabl\u00e4nge / rod allowance beyond l_{f}", "\u0394l", "%lsadd%", "mm"],
+        ["Stabl\u00e4nge / rod length", "l\u209b", "%ls%", "mm"],
+    ])
+    s.heading("4  Mengen / quantities")
+    widths = [4800, 1900, 1900, TEXT_WIDTH - 8600]
+    aligns = ["ql", "qr", "qr", "ql"]
+    header = ["Masse / mass", "ohne Zuschlag / net", "mit Zuschlag / incl. surcharge", "Einheit / unit"]
+    s.table(header, [
+        ["Oberfl\u00e4chendraht je Filter / surface wire per filter", "%mof%", "%mofz%", "kg"],
+        ["St\u00fctzst\u00e4be je Filter / support rods per filter", "%msf%", "%msfz%", "kg"],
+        ["Summe je Filter / total per filter", "%mss%", "", "kg"],
+        ["Oberfl\u00e4chendraht gesamt / surface wire in total", "%mog%", "%mogz%", "kg"],
+        ["St\u00fctzst\u00e4be gesamt / support rods in total", "%msg%", "%msgz%", "kg"],
+    ], widths, aligns)
+    s.heading("5  Zeiten / times")
+    s.para("f = 25 \u2212 0,025 \u00b7 d_{w},  t_{sw} = l_{f} / (sw + b\u2092) / f_{bed} + 1", size=16)
+    header = ["Vorgang / operation", "berechnet / computed", "angesetzt / applied", "Einheit / unit"]
+    s.table(header, [
+        ["St\u00e4be richten / straightening rods", "%tr%", "%tr%", "min / St\u00fcck"],
+        ["St\u00e4be einf\u00e4deln / threading rods", "", "%tfbed%", "min / St\u00fcck"],
+        ["Vorschub / feed", "%f%", "%fbed%", ""],
+        ["Filter fahren / winding", "%tsw%", "%tswbed%", "min"],
+        ["Filter schneiden / cutting", "%tsn%", "%tsnbed%", "min"],
+        ["Filter entgraten / deburring", "%te%", "%tebed%", "min"],
+        ["Personen / persons", "", "%p%", ""],
+    ], widths, aligns)
+    return s
+
+
 SHEETS = {
     "Volumenstrom ostrel.rtf": lambda: volumenstrom("ostrel"),
     "Mechanik ostrel.rtf": lambda: mechanik("ostrel"),
@@ -357,6 +457,8 @@ SHEETS = {
     "Hydraulik FOTI ostrel.rtf": lambda: hydraulik("ostrel", "FOTI"),
     "Hydraulik FITO Brivan.rtf": lambda: hydraulik("Brivan", "FITO"),
     "Hydraulik FOTI Brivan.rtf": lambda: hydraulik("Brivan", "FOTI"),
+    "Konischer Korb ostrel.rtf": lambda: konkorb("ostrel"),
+    "Mengenermittlung ostrel.rtf": lambda: mengen("ostrel"),
 }
 
 

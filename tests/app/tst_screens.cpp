@@ -169,6 +169,27 @@ private slots:
         QCOMPARE(screen->text(u"Durchsatz"_s), u"36,000"_s);
     }
 
+    // the basket's bottom option and mode clear on the user's choice only;
+    // a loaded mode brings its captions without clearing
+    void conicalBasketClearsOnUserChoiceOnly()
+    {
+        const std::unique_ptr<ModuleFrame> screen(CreateModuleFrame(u"FrameKonKorb"_s));
+        FieldModel &fields = screen->fields();
+        fields.setText(u"input_sw"_s, u"0,2"_s);
+        fields.setValue(fields.indexOf(u"mSiebboden"_s), u"1"_s);
+        fields.setValue(fields.indexOf(u"ComboBox1"_s), u"Korbhöhe"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(qobject_cast<QRadioButton *>(screen->field(u"mSiebboden"_s))->isChecked());
+        QCOMPARE(screen->text(u"input_sw"_s), u"0,2"_s);
+        QCOMPARE(qobject_cast<QLabel *>(screen->field(u"varLabel1"_s))->text(), u"Faktor freie Siebfläche"_s);
+        QVERIFY(screen->field(u"UnitHoehe"_s)->isHidden());
+        QVERIFY(!screen->field(u"UnitEingabe"_s)->isHidden());
+
+        qobject_cast<QRadioButton *>(screen->field(u"oSiebboden"_s))->click();
+        QCOMPARE(screen->text(u"input_sw"_s), QString());
+        QCOMPARE(screen->text(u"ComboBox1"_s), u"Korbhöhe"_s);
+    }
+
 private:
     std::unique_ptr<ReferenceTestDatabase> m_database;
 };

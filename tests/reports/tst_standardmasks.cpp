@@ -28,7 +28,16 @@ const QStringList Hydraulics = {
     "%afilteroi%", "%kffio%", "%kffoi%", "%aopenio%", "%aopenoi%", "%vsio%", "%vsoi%", "%psio%", "%psoi%",
     "%psbario%", "%psbaroi%", "%aq%", "%vr%", "%lambda%", "%pf%", "%pfbar%", "%pio%", "%poi%", "%idr%", "%aidr%",
     "%vidr%", "%zetaaio%", "%zetabio%", "%zetaaoi%", "%zetaboi%"};
-const QStringList Verdicts = {"%pe%", "%pp%", "%pi%", "%he2%"};
+const QStringList ConicalBasket = {"%adg%", "%adk%", "%idr%", "%pod%", "%sw%", "%bo%", "%aidr%",
+                                   "%am%", "%oakonstr%", "%oakonus%", "%ab%", "%akt%", "%h%", "%z%"};
+const QStringList Quantities = {
+    "%umgekehrt_ja%", "%umgekehrt_nein%", "%lsadd%", "%id%", "%l%", "%pod%", "%matod%", "%pss%", "%matss%", "%ass%",
+    "%sw%", "%nfs%", "%ns%", "%nf%", "%p%", "%mz%", "%bo%", "%ho%", "%ao%", "%po%", "%bs%", "%hs%", "%as%", "%ps%",
+    "%h%", "%hmax%", "%hmin%", "%hrev%", "%ad%", "%lf%", "%ls%", "%mof%", "%mofz%", "%msf%", "%msfz%", "%mss%",
+    "%mog%", "%mogz%", "%msg%", "%msgz%", "%tr%", "%tfbed%", "%f%", "%fbed%", "%tsw%", "%tswbed%", "%tsn%",
+    "%tsnbed%", "%te%", "%tebed%"};
+// variables with a colour marker on their sheet
+const QStringList Verdicts = {"%pe%", "%pp%", "%pi%", "%he2%", "%lf%"};
 
 QString TemplatePath(const QString &file)
 {
@@ -74,6 +83,8 @@ private slots:
         for (const char *file : {"Hydraulik FITO ostrel.rtf", "Hydraulik FOTI ostrel.rtf", "Hydraulik FITO Brivan.rtf",
                                  "Hydraulik FOTI Brivan.rtf"})
             QTest::newRow(file) << file << "Hydraulik" << Hydraulics;
+        QTest::newRow("Konischer Korb") << "Konischer Korb ostrel.rtf" << "Konischer Korb" << ConicalBasket;
+        QTest::newRow("Mengenermittlung") << "Mengenermittlung ostrel.rtf" << "Mengenermittlung" << Quantities;
     }
 
     // Each sheet shows every value of its module and nothing of the
@@ -111,7 +122,8 @@ private slots:
         QTest::addColumn<QString>("file");
         for (const char *file : {"Volumenstrom ostrel.rtf", "Mechanik ostrel.rtf", "Mechanik Brivan.rtf",
                                  "Hydraulik FITO ostrel.rtf", "Hydraulik FOTI ostrel.rtf", "Hydraulik FITO Brivan.rtf",
-                                 "Hydraulik FOTI Brivan.rtf"})
+                                 "Hydraulik FOTI Brivan.rtf", "Konischer Korb ostrel.rtf",
+                                 "Mengenermittlung ostrel.rtf"})
             QTest::newRow(file) << file;
     }
 
@@ -137,7 +149,7 @@ private slots:
         QVERIFY(QFile::copy(qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/install/data/data1"),
                             DataFolder() + QStringLiteral("data1")));
         const QList<MaskEntry> masks = ReadMaskList();
-        QCOMPARE(masks.size(), 7);
+        QCOMPARE(masks.size(), 9);
         for (const MaskEntry &mask : masks) {
             const QString file = mask.location.section(QLatin1Char('\\'), -1);
             const bool known = std::any_of(DefaultMasks().begin(), DefaultMasks().end(), [&](const DefaultMask &row) {
