@@ -70,6 +70,11 @@ bool ModuleCalculation::calculateProtected(const std::function<void()> &body)
     return false;
 }
 
+bool ModuleCalculation::calculateIfComplete(const std::function<void()> &body)
+{
+    return CheckRequiredFields(true, m_fields) && calculateProtected(body);
+}
+
 bool ModuleCalculation::calculateCompleteGroups(const QList<QStringList> &groups,
                                                 const std::function<void(const QString &)> &calculateGroup)
 {

@@ -58,6 +58,9 @@ protected:
     // Runs a calculation in one protected block: a failure leaves what was
     // written so far and shows "Fehler! Bitte Eingaben überprüfen".
     bool calculateProtected(const std::function<void()> &body);
+    // The usual "Berechnen": with every required field of the frame filled
+    // (else "Bitte alle Felder ausfüllen!"), body in one protected block.
+    bool calculateIfComplete(const std::function<void()> &body);
     // In one protected block, every group of inputs on the visible page
     // (groups[page - 1]; a group is the fields named with its prefix) whose
     // inputs are all filled, in order; an incomplete group is not meant.

@@ -56,9 +56,7 @@ void BogensiebeCalculation::DurchsatzClick(const QString &sender)
 
 void BogensiebeCalculation::BtnBerechnenClick()
 {
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] { calculate(); });
+    calculateIfComplete([this] { calculate(); });
 }
 
 void BogensiebeCalculation::calculate()

@@ -1,7 +1,6 @@
 #include "modules/Gewicht/GewichtCalculation.h"
 
 #include "core/CalculationFailed.h"
-#include "core/FieldChecks.h"
 #include "core/Warning.h"
 #include "modules/ReferenceValues.h"
 

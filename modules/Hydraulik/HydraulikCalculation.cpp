@@ -1,6 +1,5 @@
 #include "modules/Hydraulik/HydraulikCalculation.h"
 
-#include "core/FieldChecks.h"
 #include "core/Numbers.h"
 #include "modules/ReferenceValues.h"
 #include "reports/ReportVariables.h"
@@ -62,9 +61,7 @@ HydraulikCalculation::HydraulikCalculation() : ModuleCalculation(u"FrameHydrauli
 
 void HydraulikCalculation::BtnBerechnenClick()
 {
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] { calculate(); });
+    calculateIfComplete([this] { calculate(); });
 }
 
 void HydraulikCalculation::writeBoth(const QString &name, int16_t decimals, long double value)

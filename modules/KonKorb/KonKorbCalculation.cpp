@@ -62,9 +62,7 @@ void KonKorbCalculation::BtnBerechnenClick()
 {
     // a file or a request may have set the mode without the list's handler
     showModeCaptions();
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] { calculate(); });
+    calculateIfComplete([this] { calculate(); });
 }
 
 void KonKorbCalculation::calculate()

@@ -155,9 +155,7 @@ void MechanikCalculation::BtnLeerenClick()
 
 void MechanikCalculation::BtnBerechnenClick()
 {
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] { calculate(); });
+    calculateIfComplete([this] { calculate(); });
 }
 
 void MechanikCalculation::calculate()

@@ -137,9 +137,7 @@ void MengenCalculation::writeTolerances()
 
 void MengenCalculation::BtnBerechnenClick()
 {
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] { calculate(); });
+    calculateIfComplete([this] { calculate(); });
 }
 
 void MengenCalculation::calculate()

@@ -1,6 +1,5 @@
 #include "modules/Spaltweiten/SpaltweitenCalculation.h"
 
-#include "core/FieldChecks.h"
 #include "modules/ReferenceValues.h"
 
 using namespace Qt::StringLiterals;
@@ -53,9 +52,7 @@ void SpaltweitenCalculation::TabClick(const QString &sender)
 
 void SpaltweitenCalculation::BtnBerechnenClick()
 {
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] { calculate(); });
+    calculateIfComplete([this] { calculate(); });
 }
 
 void SpaltweitenCalculation::calculate()

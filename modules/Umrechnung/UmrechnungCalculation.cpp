@@ -1,7 +1,6 @@
 #include "modules/Umrechnung/UmrechnungCalculation.h"
 
 #include "core/CalculationFailed.h"
-#include "core/FieldChecks.h"
 #include "modules/ReferenceValues.h"
 
 using namespace Qt::StringLiterals;

@@ -41,9 +41,7 @@ void VerpackungCalculation::ButtonClick(const QString &sender)
 
 void VerpackungCalculation::BtnBerechnenClick()
 {
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] { calculate(); });
+    calculateIfComplete([this] { calculate(); });
 }
 
 void VerpackungCalculation::calculate()

@@ -1,6 +1,5 @@
 #include "modules/Volumenstrom/VolumenstromCalculation.h"
 
-#include "core/FieldChecks.h"
 #include "reports/ReportVariables.h"
 
 using namespace Qt::StringLiterals;
@@ -16,9 +15,7 @@ VolumenstromCalculation::VolumenstromCalculation() : ModuleCalculation(u"FrameVo
 
 void VolumenstromCalculation::BtnBerechnenClick()
 {
-    if (!CheckRequiredFields(true, fields()))
-        return;
-    calculateProtected([this] {
+    calculateIfComplete([this] {
         // every input is read afresh where it is used; the grouping is the
         // one the calculation sheets show
         writeResult(u"pVS"_s, 3,
