@@ -6,6 +6,7 @@
 #include "modules/Bogensiebe/TFrameBogensiebe.h"
 #include "modules/Hydraulik/TFrameHydraulik.h"
 #include "modules/Mechanik/TFrameMechanik.h"
+#include "modules/MechanikAllg/TFrameMechanikAllg.h"
 #include "modules/Mengen/TFrameMengen.h"
 #include "modules/Sattelliste/TFrameSattelliste.h"
 #include "modules/Spaltweiten/TFrameSpaltweiten.h"
@@ -13,6 +14,7 @@
 #include "modules/Volumenstrom/TFrameVolumenstrom.h"
 #include "modules/Verpackung/TFrameVerpackung.h"
 #include "modules/KonKorb/TFrameKonKorb.h"
+#include "modules/Statik/TFrameStatik.h"
 
 #include <QHash>
 
@@ -42,6 +44,7 @@ ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
     static const QHash<QString, Factory> screens = {
         {QStringLiteral("FrameVolumenstrom"), &make<TFrameVolumenstrom>},
         {QStringLiteral("FrameMechanik"), &make<TFrameMechanik>},
+        {QStringLiteral("FrameMechanikAllg"), &make<TFrameMechanikAllg>},
         {QStringLiteral("FrameMengen"), &make<TFrameMengen>},
         {QStringLiteral("FrameHydraulik"), &make<TFrameHydraulik>},
         {QStringLiteral("FrameSattelliste"), &make<TFrameSattelliste>},
@@ -51,6 +54,7 @@ ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
         {QStringLiteral("FrameGewicht"), &make<TFrameGewicht>},
         {QStringLiteral("FrameVerpackung"), &make<TFrameVerpackung>},
         {QStringLiteral("FrameKonKorb"), &make<TFrameKonKorb>},
+        {QStringLiteral("FrameStatik"), &make<TFrameStatik>},
     };
     if (const auto screen = screens.constFind(frame); screen != screens.constEnd())
         return (*screen)(parent);

@@ -5,6 +5,7 @@
 #include "modules/Bogensiebe/BogensiebeCalculation.h"
 #include "modules/Hydraulik/HydraulikCalculation.h"
 #include "modules/Mechanik/MechanikCalculation.h"
+#include "modules/MechanikAllg/MechanikAllgCalculation.h"
 #include "modules/Mengen/MengenCalculation.h"
 #include "modules/Sattelliste/SattellisteCalculation.h"
 #include "modules/Spaltweiten/SpaltweitenCalculation.h"
@@ -12,6 +13,7 @@
 #include "modules/Volumenstrom/VolumenstromCalculation.h"
 #include "modules/Verpackung/VerpackungCalculation.h"
 #include "modules/KonKorb/KonKorbCalculation.h"
+#include "modules/Statik/StatikCalculation.h"
 
 #include <QHash>
 
@@ -39,6 +41,7 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> built = {
         {QStringLiteral("FrameVolumenstrom"), &make<VolumenstromCalculation>},
         {QStringLiteral("FrameMechanik"), &make<MechanikCalculation>},
+        {QStringLiteral("FrameMechanikAllg"), &make<MechanikAllgCalculation>},
         {QStringLiteral("FrameMengen"), &make<MengenCalculation>},
         {QStringLiteral("FrameHydraulik"), &make<HydraulikCalculation>},
         {QStringLiteral("FrameSattelliste"), &make<SattellisteCalculation>},
@@ -48,6 +51,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("FrameGewicht"), &make<GewichtCalculation>},
         {QStringLiteral("FrameVerpackung"), &make<VerpackungCalculation>},
         {QStringLiteral("FrameKonKorb"), &make<KonKorbCalculation>},
+        {QStringLiteral("FrameStatik"), &make<StatikCalculation>},
     };
     return built;
 }
