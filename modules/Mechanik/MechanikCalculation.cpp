@@ -44,28 +44,6 @@ constexpr long double NewtonPerTonneBreaking = 9806.5L;
 constexpr long double TemperatureLimit = 550;
 const QString TemperatureTooHigh = u"Maximaler Wert für Temperatur ist 550°C"_s;
 
-// The yield strength column for a temperature in whole degrees; empty
-// outside the table, where no yield strength is known.
-QString YieldColumn(long double t)
-{
-    struct Band
-    {
-        long double upTo;
-        QString column;
-    };
-    static const Band bands[] = {
-        {62, u"Dehngrenze50"_s},   {125, u"Dehngrenze100"_s}, {225, u"Dehngrenze200"_s},
-        {325, u"Dehngrenze300"_s}, {425, u"Dehngrenze400"_s}, {550, u"Dehngrenze500"_s},
-    };
-    if (t < 0)
-        return {};
-    for (const Band &band : bands) {
-        if (t <= band.upTo)
-            return band.column;
-    }
-    return {};
-}
-
 // Permitted out-of-roundness of a diameter, by its whole millimetres.
 long double DiameterTolerance(long double dm)
 {
@@ -211,8 +189,7 @@ bool MechanikCalculation::readMaterials(BasketValues &v)
 void MechanikCalculation::reportMissingYield(const QString &material)
 {
     ShowWarning(true, u"Fehler!"_s);
-    Dialogs().message(u"Für den Werkstoff "_s + material + u" ist keine Dehngrenze bei "_s + text(u"nTemp"_s)
-                      + u"°C vorhanden.\n\rBitte Datenbank erweitern!"_s);
+    Dialogs().message(MissingYieldMessage(material, text(u"nTemp"_s)));
 }
 
 void MechanikCalculation::writeDimensions(BasketValues &v)

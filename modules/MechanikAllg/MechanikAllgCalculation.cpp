@@ -41,28 +41,6 @@ const QString Groups[] = {
     u"Mechanik Allgemein Knicksicherheit"_s,
 };
 
-// The yield strength column for a temperature in whole degrees; empty
-// outside the table.
-QString YieldColumn(long double t)
-{
-    struct Band
-    {
-        long double upTo;
-        QString column;
-    };
-    static const Band bands[] = {
-        {62, u"Dehngrenze50"_s},   {125, u"Dehngrenze100"_s}, {225, u"Dehngrenze200"_s},
-        {325, u"Dehngrenze300"_s}, {425, u"Dehngrenze400"_s}, {550, u"Dehngrenze500"_s},
-    };
-    if (t < 0)
-        return {};
-    for (const Band &band : bands) {
-        if (t <= band.upTo)
-            return band.column;
-    }
-    return {};
-}
-
 quint32 VerdictColor(bool passed)
 {
     return passed ? Verdict::Passed : Verdict::Failed;
@@ -135,8 +113,7 @@ long double MechanikAllgCalculation::yieldStrength(const QString &materialField,
     }
     if (k == 0) {
         ShowWarning(true, u"Fehler!"_s);
-        Dialogs().message(u"Für den Werkstoff "_s + material + u" ist keine Dehngrenze bei "_s + text(temperatureField)
-                          + u"°C vorhanden.\n\rBitte Datenbank erweitern!"_s);
+        Dialogs().message(MissingYieldMessage(material, text(temperatureField)));
     }
     return k;
 }

@@ -100,8 +100,9 @@ const QList<ItemLayout> &Layouts()
     return layouts;
 }
 
-// The yield column for a temperature; the last band has no upper limit.
-QString YieldColumn(long double t)
+// The yield column for a temperature as the single calculations read it:
+// unrounded, and the last band has no upper limit.
+QString UnboundedYieldColumn(long double t)
 {
     if (t <= 62.5L)
         return u"Dehngrenze50"_s;
@@ -381,14 +382,13 @@ void StatikCalculation::wallUnderPressure()
     // value at this temperature needs the database extended
     if (Fstuffn().SQLgetString(u"werkstoffe"_s, u"Werkstoff"_s, u"Werkstoff"_s, material).isEmpty())
         throw CalculationFailed();
-    const QString yield = Fstuffn().SQLgetString(u"werkstoffe"_s, YieldColumn(t), u"Werkstoff"_s, material);
+    const QString yield = Fstuffn().SQLgetString(u"werkstoffe"_s, UnboundedYieldColumn(t), u"Werkstoff"_s, material);
     const std::optional<long double> k = yield.trimmed().isEmpty() ? std::optional<long double>(0) : ParseNumber(yield);
     if (!k)
         throw CalculationFailed();
     if (*k == 0) {
         ShowWarning(true, u"Fehler!"_s);
-        Dialogs().message(u"Für den Werkstoff "_s + material + u" ist keine Dehngrenze bei "_s + text(u"Eingabe1"_s)
-                          + u"°C vorhanden.\n\rBitte Datenbank erweitern!"_s);
+        Dialogs().message(MissingYieldMessage(material, text(u"Eingabe1"_s)));
         return;
     }
     const long double p = number(u"Eingabe2"_s);
