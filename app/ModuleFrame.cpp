@@ -13,12 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
-std::function<void()> &previewOpener()
+std::function<void(const QString &)> &previewOpener()
 {
-    static std::function<void()> opener;
+    static std::function<void(const QString &)> opener;
     return opener;
 }
 
@@ -65,6 +66,31 @@ void showBold(QWidget *widget, bool bold)
     QFont font = widget->font();
     font.setBold(bold);
     widget->setFont(font);
+}
+
+constexpr char DesignToolTip[] = "designToolTip";
+
+bool fits(const QLineEdit *edit, const QString &text)
+{
+    // QLineEdit keeps two pixels of its own on either side of the text
+    const QMargins margins = edit->textMargins();
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * frame - 4;
+    return edit->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// A result wider than its field shows its leading digits (setText leaves
+// the cursor, and with it the view, at the end) and all of it on hover.
+void showText(QLineEdit *edit, const FieldState &state)
+{
+    edit->setText(state.text);
+    const QString designed = edit->property(DesignToolTip).toString();
+    if (!state.readOnly || fits(edit, state.text)) {
+        edit->setToolTip(designed);
+        return;
+    }
+    edit->setCursorPosition(0);
+    edit->setToolTip(designed.isEmpty() ? state.text : designed + u'\n' + state.text);
 }
 
 // Read-only, centred cells under the model's column titles.
@@ -127,7 +153,7 @@ const FieldModel &ModuleFrame::fields() const
     return m_calculation->fields();
 }
 
-void ModuleFrame::setPrintPreviewOpener(std::function<void()> opener)
+void ModuleFrame::setPrintPreviewOpener(std::function<void(const QString &)> opener)
 {
     previewOpener() = std::move(opener);
 }
@@ -187,6 +213,7 @@ void ModuleFrame::bind(int index, QWidget *widget)
     m_indexOf.insert(widget, index);
     const FieldKind kind = fields().definition(index).kind;
     if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && isTextInput(kind)) {
+        edit->setProperty(DesignToolTip, edit->toolTip());
         showBold(edit, edit->isReadOnly());
         connect(edit, &QLineEdit::textChanged, this, [this, index](const QString &text) {
             if (!m_showing)
@@ -231,12 +258,13 @@ void ModuleFrame::showField(int index)
     if (widget->isHidden() != state.hidden)
         widget->setHidden(state.hidden);
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        if (edit->text() != state.text)
-            edit->setText(state.text);
-        if (edit->isReadOnly() != state.readOnly) {
+        const bool readOnlyChanged = edit->isReadOnly() != state.readOnly;
+        if (readOnlyChanged) {
             edit->setReadOnly(state.readOnly);
             showBold(edit, state.readOnly);
         }
+        if (edit->text() != state.text || readOnlyChanged)
+            showText(edit, state);
         showColor(edit, state.color);
     } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
         QStringList shownItems;
@@ -347,7 +375,7 @@ void ModuleFrame::BtnPrintClick()
 {
     CurrentMaskGroup() = maskGroup();
     if (previewOpener())
-        previewOpener()();
+        previewOpener()(m_calculation->preferredMask());
 }
 
 QString ModuleFrame::maskGroup() const

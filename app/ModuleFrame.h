@@ -29,7 +29,7 @@ public:
     FieldModel &fields();
     const FieldModel &fields() const;
 
-    virtual void Fix() {}
+    virtual void Fix() { m_calculation->Fix(); }
     void BtnPrintClick();
     QString maskGroup() const;
 
@@ -42,8 +42,9 @@ public:
     void setText(const QString &name, const QString &text);
     quint32 color(const QString &name) const;
 
-    // Who opens the print preview; the main window installs it.
-    static void setPrintPreviewOpener(std::function<void()> opener);
+    // Who opens the print preview with a mask of CurrentMaskGroup (see
+    // ModuleCalculation::preferredMask); the main window installs it.
+    static void setPrintPreviewOpener(std::function<void(const QString &preferredMask)> opener);
 
 protected:
     // Binds the widgets that setupUi created to the fields of the model.

@@ -15,6 +15,8 @@
 #include "modules/Verpackung/TFrameVerpackung.h"
 #include "modules/KonKorb/TFrameKonKorb.h"
 #include "modules/Statik/TFrameStatik.h"
+#include "modules/Harzfaenger/TFrameHarzfaenger.h"
+#include "modules/FtgEinheiten/TFrameFtgEinheiten.h"
 
 #include <QHash>
 
@@ -55,6 +57,8 @@ ModuleFrame *CreateModuleFrame(const QString &frame, QWidget *parent)
         {QStringLiteral("FrameVerpackung"), &make<TFrameVerpackung>},
         {QStringLiteral("FrameKonKorb"), &make<TFrameKonKorb>},
         {QStringLiteral("FrameStatik"), &make<TFrameStatik>},
+        {QStringLiteral("FrameHarzfaenger"), &make<TFrameHarzfaenger>},
+        {QStringLiteral("FrameFtgEinheiten"), &make<TFrameFtgEinheiten>},
     };
     if (const auto screen = screens.constFind(frame); screen != screens.constEnd())
         return (*screen)(parent);

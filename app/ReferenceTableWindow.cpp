@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -86,7 +88,6 @@ ReferenceTableWindow::ReferenceTableWindow(Table table, QWidget *parent)
     m_grid->horizontalHeader()->setFixedHeight(TitleHeight);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->horizontalHeader()->setStyleSheet(u"QHeaderView::section:hover { background: #cde3f7; }"_s);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
 
@@ -111,12 +112,13 @@ ReferenceTableWindow::ReferenceTableWindow(Table table, QWidget *parent)
 
 void ReferenceTableWindow::open()
 {
+    // showing reads the table, and the window takes the width its columns want
+    show();
     if (QWidget *main = parentWidget()) {
         QRect frame = geometry();
         frame.moveCenter(main->geometry().center());
         move(frame.topLeft());
     }
-    show();
     raise();
     activateWindow();
 }
@@ -139,6 +141,7 @@ void ReferenceTableWindow::FormShow()
     m_grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                            | QAbstractItemView::AnyKeyPressed
                                      : QAbstractItemView::NoEditTriggers);
+    fitWindowToGrid();
     fillGridWidth();
 }
 
@@ -189,16 +192,38 @@ bool ReferenceTableWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Equal columns across the visible width, again whenever it changes; the
-// user may still resize single columns in between.
+// Wide enough for every column at its natural width, as far as the screen allows.
+void ReferenceTableWindow::fitWindowToGrid()
+{
+    m_grid->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = margins.left() + margins.right() + 2 * m_grid->frameWidth()
+        + m_grid->verticalHeader()->sizeHint().width() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        wanted += m_grid->columnWidth(column);
+    if (const QScreen *screen = this->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
+    if (wanted > width())
+        resize(wanted, height());
+}
+
+// Every column as wide as its title and contents, again whenever the width
+// changes; spare width is shared out so that the columns fill the grid, and
+// columns wider than the grid scroll. The user may still resize single
+// columns in between.
 void ReferenceTableWindow::fillGridWidth()
 {
     const int columns = m_model->columnCount();
     if (columns == 0)
         return;
-    const int width = m_grid->viewport()->width() / columns;
+    m_grid->resizeColumnsToContents();
+    int spare = m_grid->viewport()->width();
     for (int column = 0; column < columns; ++column)
-        m_grid->setColumnWidth(column, width);
+        spare -= m_grid->columnWidth(column);
+    if (spare <= 0)
+        return;
+    for (int column = 0; column < columns; ++column)
+        m_grid->setColumnWidth(column, m_grid->columnWidth(column) + spare / columns + (column < spare % columns));
 }
 
 ReferenceTableWindows::ReferenceTableWindows(QWidget *mainWindow)

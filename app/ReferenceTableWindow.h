@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitWindowToGrid();
     void fillGridWidth();
 
     QString m_table;

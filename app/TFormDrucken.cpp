@@ -4,7 +4,6 @@
 #include "app/SheetPrinting.h"
 #include "app/WidgetDialogs.h"
 #include "reports/MaskCatalog.h"
-#include "reports/MaskFiller.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -273,24 +272,28 @@ PageSetup TFormDrucken::setupOfControls() const
     return setup;
 }
 
-void TFormDrucken::open()
+void TFormDrucken::open(const QString &preferredMask)
 {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    FormShow();
+    // an open window showing another module's sheet must not pass for this one's
+    FormShow(preferredMask);
     show();
+    raise();
+    activateWindow();
 }
 
-void TFormDrucken::FormShow()
+void TFormDrucken::FormShow(const QString &preferredMask)
 {
     const QList<MaskEntry> masks = MasksOfGroup(CurrentMaskGroup());
     m_mask->clear();
-    for (const MaskEntry &mask : masks)
+    int chosen = -1;
+    for (const MaskEntry &mask : masks) {
+        if (chosen < 0 && !preferredMask.isEmpty() && mask.name.contains(preferredMask, Qt::CaseInsensitive))
+            chosen = int(m_mask->count());
         m_mask->addItem(mask.name);
-    rebuild(masks.isEmpty() ? std::nullopt : std::optional<MaskEntry>(masks.first()));
+    }
+    chosen = std::max(chosen, 0);
+    m_mask->setCurrentIndex(chosen);
+    rebuild(masks.isEmpty() ? std::nullopt : std::optional<MaskEntry>(masks.at(chosen)));
 }
 
 void TFormDrucken::CBMaskChange()
@@ -302,11 +305,13 @@ void TFormDrucken::rebuild(const std::optional<MaskEntry> &mask)
 {
     const QString group = CurrentMaskGroup();
     m_sheet.load(mask);
+    if (!m_sheet.loadError().isEmpty())
+        Dialogs().message(m_sheet.loadError());
     // FillMasks: an unknown group keeps the list filled from before
     if (MaskGroups().contains(group))
         m_variables = &ReportVariables(group);
     if (m_variables)
-        FillMasks(m_sheet.document(), group, *m_variables);
+        m_sheet.fill(group, *m_variables);
     m_pageSetupPanel->hide();
     m_orderPanel->show();
     m_sidePanel = m_orderPanel;
@@ -441,7 +446,7 @@ void TFormDrucken::BtnSubmitMechClick()
 {
     for (const auto &[edit, placeholder] : std::as_const(m_orderData)) {
         if (!edit->text().isEmpty())
-            ReplacePlaceholder(m_sheet.document(), placeholder, edit->text());
+            m_sheet.replacePlaceholder(placeholder, edit->text());
     }
     repaginate();
 }

@@ -25,11 +25,12 @@ public:
     // FormCreate: reads the stored page setup.
     explicit TFormDrucken(QWidget *parent = nullptr);
 
-    // What a print button does: a closed window opens with a fresh sheet,
-    // an open one only comes to the front.
-    void open();
+    // What a print button does: the window shows a fresh sheet of
+    // CurrentMaskGroup, the first mask whose name holds preferredMask (else
+    // the standard mask), and comes to the front.
+    void open(const QString &preferredMask = QString());
 
-    void FormShow();
+    void FormShow(const QString &preferredMask = QString());
     void CBMaskChange();
     void CBZoomChange(int index);
     void RVPrintPreview1ZoomChanged();

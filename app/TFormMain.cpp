@@ -5,6 +5,8 @@
 #include "app/ModuleScreens.h"
 #include "app/ReferenceTableWindow.h"
 #include "app/TFormDrucken.h"
+#include "app/TFrameEinstellungen.h"
+#include "app/UpdatePage.h"
 #include "core/FieldChecks.h"
 #include "core/ModuleCatalog.h"
 #include "core/Platform.h"
@@ -68,7 +70,7 @@ TFormMain::TFormMain(QWidget *parent) : QWidget(parent)
     qApp->installEventFilter(this);
 
     auto *printPreview = new TFormDrucken(this);
-    ModuleFrame::setPrintPreviewOpener([printPreview] { printPreview->open(); });
+    ModuleFrame::setPrintPreviewOpener([printPreview](const QString &mask) { printPreview->open(mask); });
 }
 
 TFormMain::~TFormMain()
@@ -156,10 +158,10 @@ void TFormMain::buildModuleArea()
         frame->hide();
         m_frames.insert(module.frame, frame);
     }
-    m_settingsFrame = new QWidget(m_moduleArea);
-    m_settingsFrame->setObjectName(u"FrameEinstellungen"_s);
-    m_settingsFrame->setGeometry(0, 0, 680, 500);
+    m_settingsFrame = new TFrameEinstellungen(m_moduleArea);
+    m_settingsFrame->move(0, 0);
     m_settingsFrame->hide();
+    connect(m_settingsFrame, &TFrameEinstellungen::headerPictureChosen, this, &TFormMain::showHeaderPicture);
 }
 
 void TFormMain::buildMenu()
@@ -238,6 +240,11 @@ ModuleFrame *TFormMain::moduleFrame(const QString &frame) const
     return m_frames.value(frame);
 }
 
+QWidget *TFormMain::settingsFrame() const
+{
+    return m_settingsFrame;
+}
+
 QLabel *TFormMain::moduleButton(const QString &button) const
 {
     return m_moduleButtons.value(button);
@@ -290,10 +297,13 @@ void TFormMain::runStartSequence()
     for (QLabel *button : std::as_const(m_moduleButtons))
         button->setEnabled(true);
     m_menuButton->setEnabled(true);
+    m_settingsFrame->enablePages();
     ReferenceNames().profiles = Fstuffn().SQLgetList(u"profile"_s, u"Profil"_s);
     ReferenceNames().materials = Fstuffn().SQLgetList(u"werkstoffe"_s, u"Werkstoff"_s);
 
     m_startCover->hide();
+    if (m_settingsFrame->updatePage()->searchAtStart())
+        m_settingsFrame->updatePage()->searchNow();
     m_startDone = true;
     emit startSequenceFinished();
 }
@@ -349,11 +359,15 @@ void TFormMain::MenuClick(QObject *sender)
         m_tableWindows->openFromMenu(item);
         break;
     case 5:
+        m_settingsFrame->Fix(Fstuffn().UserRights());
         ShowModule(nullptr, m_settingsFrame, u"Einstellungen"_s, true);
         break;
     case 6:
+        m_settingsFrame->Fix(Fstuffn().UserRights());
         if (m_settingsFrame->isHidden())
             ShowModule(nullptr, m_settingsFrame, u"Einstellungen"_s, true);
+        m_settingsFrame->showPage(TFrameEinstellungen::PageUpdate);
+        m_settingsFrame->updatePage()->searchNow();
         break;
     default:
         break;

@@ -9,6 +9,7 @@ class ModuleFrame;
 class QFrame;
 class QLabel;
 class ReferenceTableWindows;
+class TFrameEinstellungen;
 struct ModuleInfo;
 
 // The main window: header picture, module column, headline with the
@@ -34,7 +35,7 @@ public:
     void showHeaderPicture(int which);
 
     QWidget *CurrentFrame() const { return m_currentFrame; }
-    QWidget *settingsFrame() const { return m_settingsFrame; }
+    QWidget *settingsFrame() const;
     ModuleFrame *moduleFrame(const QString &frame) const;
     QLabel *moduleButton(const QString &button) const;
     QString headline() const;
@@ -65,7 +66,7 @@ private:
     QLabel *m_headline = nullptr;
     QLabel *m_warning = nullptr;
     QWidget *m_moduleArea = nullptr;
-    QWidget *m_settingsFrame = nullptr;
+    TFrameEinstellungen *m_settingsFrame = nullptr;
     QWidget *m_currentFrame = nullptr;
     QLabel *m_menuButton = nullptr;
     QFrame *m_menu = nullptr;

@@ -1,5 +1,6 @@
 #include "app/WidgetDialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -45,45 +46,58 @@ ScopedPrintDialogs::~ScopedPrintDialogs()
     currentPrintDialog = m_previous;
 }
 
+QWidget *WidgetDialogs::dialogParent() const
+{
+    QWidget *active = QApplication::activeWindow();
+    return active ? active : m_parent;
+}
+
+QString WidgetDialogs::chosen(const QString &path)
+{
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
 void WidgetDialogs::message(const QString &text)
 {
-    QMessageBox::information(m_parent, QStringLiteral("Spaltrix!"), text);
+    QMessageBox::information(dialogParent(), QStringLiteral("Spaltrix!"), text);
 }
 
 bool WidgetDialogs::confirmOkCancel(const QString &text)
 {
-    return QMessageBox::question(m_parent, QStringLiteral("Spaltrix!"), text,
+    return QMessageBox::question(dialogParent(), QStringLiteral("Spaltrix!"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         == QMessageBox::Ok;
 }
 
 bool WidgetDialogs::confirmYesNo(const QString &text)
 {
-    return QMessageBox::question(m_parent, QStringLiteral("Spaltrix!"), text,
+    return QMessageBox::question(dialogParent(), QStringLiteral("Spaltrix!"), text,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 
 QString WidgetDialogs::saveFileName(const QString &filter, const QString &defaultSuffix, bool askBeforeReplacing)
 {
-    QFileDialog dialog(m_parent, QString(), QString(), qtFilter(filter));
+    QFileDialog dialog(dialogParent(), QString(), m_lastFolder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !askBeforeReplacing);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return withSuffix(dialog.selectedFiles().constFirst(), defaultSuffix);
+    return chosen(withSuffix(dialog.selectedFiles().constFirst(), defaultSuffix));
 }
 
-QString WidgetDialogs::openFileName(const QString &filter, const QString &defaultSuffix)
+QString WidgetDialogs::openFileName(const QString &filter, const QString &defaultSuffix, const QString &folder)
 {
-    QFileDialog dialog(m_parent, QString(), QString(), qtFilter(filter));
+    QFileDialog dialog(dialogParent(), QString(), folder.isEmpty() ? m_lastFolder : folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return chosen(dialog.selectedFiles().constFirst());
 }
 
 bool WidgetDialogs::choosePrint(QPrinter &printer, int lastPage)
@@ -91,7 +105,7 @@ bool WidgetDialogs::choosePrint(QPrinter &printer, int lastPage)
     // a sheet without counted pages still offers its first page
     const int last = std::max(lastPage, 1);
     printer.setFromTo(1, last);
-    QPrintDialog dialog(&printer, m_parent);
+    QPrintDialog dialog(&printer, dialogParent());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, last);
     return dialog.exec() == QDialog::Accepted;

@@ -22,6 +22,8 @@ PrintDialogService &PrintDialogs();
 void SetPrintDialogs(PrintDialogService *service);
 
 // The window's dialogs: message boxes, file dialogs and the print dialog.
+// Each belongs to the window the user works in (the preview, a table
+// window), else to the parent; file dialogs start in the folder last used.
 class WidgetDialogs : public DialogService, public PrintDialogService
 {
 public:
@@ -30,11 +32,16 @@ public:
     bool confirmOkCancel(const QString &text) override;
     bool confirmYesNo(const QString &text) override;
     QString saveFileName(const QString &filter, const QString &defaultSuffix, bool askBeforeReplacing) override;
-    QString openFileName(const QString &filter, const QString &defaultSuffix) override;
+    QString openFileName(const QString &filter, const QString &defaultSuffix, const QString &folder) override;
     bool choosePrint(QPrinter &printer, int lastPage) override;
 
+    QWidget *dialogParent() const;
+
 private:
+    QString chosen(const QString &path);
+
     QWidget *m_parent;
+    QString m_lastFolder;
 };
 
 // What a person would choose in the print dialog; outputFile prints to a

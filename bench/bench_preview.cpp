@@ -5,7 +5,10 @@
 
 #include "reports/CalculationSheet.h"
 #include "reports/MaskFiller.h"
+#include "reports/rtf/RtfReader.h"
+#include "reports/rtf/RtfTable.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -97,6 +100,48 @@ void BM_MechanicsSheetToPdf(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MechanicsSheetToPdf)->Unit(benchmark::kMillisecond);
+
+// One paragraph of state.range(0) MiB, every 20th byte starting a
+// placeholder: the cost of filling must grow with the size, not its square.
+void BM_ReplaceInHugeParagraph(benchmark::State &state)
+{
+    const QByteArray chunk = "Wert %sw% mm;      ";
+    const QByteArray rtf = "{\\rtf1 " + chunk.repeated(state.range(0) * 1024 * 1024 / chunk.size()) + "\\par}";
+    QTextDocument doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ReadRtf(rtf, doc);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ReplacePlaceholder(doc, QStringLiteral("%sw%"), QStringLiteral("0,15")));
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+BENCHMARK(BM_ReplaceInHugeParagraph)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A template with a table of state.range(0) rows and the most columns a
+// sheet shows, from reading to the written PDF.
+void BM_WideTableSheet(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tabelle.rtf"));
+    QByteArray row = "\\trowd";
+    for (int cell = 1; cell <= RtfMaxColumns; ++cell)
+        row += "\\cellx" + QByteArray::number(cell * 400);
+    row += "\\pard\\intbl " + QByteArray("12,5\\cell ").repeated(RtfMaxColumns) + "\\row\n";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("{\\rtf1 " + row.repeated(state.range(0)) + "}");
+    file.close();
+    const QString pdf = dir.filePath(QStringLiteral("Tabelle.pdf"));
+    CalculationSheet sheet;
+    for (auto _ : state) {
+        sheet.load(MaskEntry{QStringLiteral("Tabelle"), Group, path});
+        sheet.paginate(Group);
+        benchmark::DoNotOptimize(sheet.renderer().writePdf(pdf));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * RtfMaxColumns);
+}
+BENCHMARK(BM_WideTableSheet)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

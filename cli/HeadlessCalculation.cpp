@@ -13,7 +13,10 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,30 @@ void resetModuleState()
     for (const QString &group : MaskGroups())
         ReportVariables(group).clear();
 }
+
+// Whether a text was shown in the warning line while this lives, even if
+// a later text took its place: a database failure usually ends in the
+// calculation's own "Fehler! Bitte Eingaben überprüfen".
+class WarningSeen
+{
+public:
+    explicit WarningSeen(const QString &text)
+        : m_connection(QObject::connect(&WarningLine::instance(), &WarningLine::changed,
+                                        [this, text](bool shown, const QString &now) {
+                                            m_seen = m_seen || (shown && now == text);
+                                        }))
+    {
+    }
+    ~WarningSeen() { QObject::disconnect(m_connection); }
+    WarningSeen(const WarningSeen &) = delete;
+    WarningSeen &operator=(const WarningSeen &) = delete;
+
+    bool seen() const { return m_seen; }
+
+private:
+    bool m_seen = false;
+    QMetaObject::Connection m_connection;
+};
 
 // The answer is written directly as compact JSON, keys in sorted order as
 // QJsonDocument would write them; building QJsonObjects cost far more
@@ -181,11 +208,16 @@ void writeTables(AnswerWriter &out, const FieldModel &fields)
         out.close('}');
 }
 
+// error names a failure of the database, so that a script tells it from bad input.
 QByteArray answer(const QString &frame, bool ok, const FieldModel &fields, const QStringList &messages,
-                  const QString &group)
+                  const QString &group, const QString &error)
 {
     AnswerWriter out;
     out.open('{');
+    if (!error.isEmpty()) {
+        out.key("error");
+        out.text(error);
+    }
     out.key("fields");
     writeFields(out, fields);
     out.key("frame");
@@ -203,14 +235,36 @@ QByteArray answer(const QString &frame, bool ok, const FieldModel &fields, const
     return out.take();
 }
 
-CalculationRequest requestFromJson(const QJsonObject &object)
+// A page is a whole number from 0 on.
+bool isPage(const QJsonValue &value)
+{
+    const double page = value.toDouble(-1);
+    return value.isDouble() && page >= 0 && page <= std::numeric_limits<int>::max() && std::floor(page) == page;
+}
+
+// The request of one --jsonl line, or what is wrong with it. Field values
+// are texts as a calculation file holds them; a JSON number would leave open
+// how it is written (2.5 or 2,5), so it is refused like any other non-text.
+std::variant<CalculationRequest, QString> requestFromJson(const QJsonObject &object)
 {
     CalculationRequest request;
-    request.frame = object.value(u"frame"_s).toString();
-    request.page = object.value(u"page"_s).toInt();
-    const QJsonObject fields = object.value(u"fields"_s).toObject();
-    for (auto it = fields.begin(); it != fields.end(); ++it)
+    const QJsonValue frame = object.value(u"frame"_s);
+    if (!frame.isString())
+        return u"frame muss ein Text sein"_s;
+    request.frame = frame.toString();
+    const QJsonValue page = object.value(u"page"_s);
+    if (!page.isUndefined() && !isPage(page))
+        return u"page muss eine ganze Zahl ab 0 sein"_s;
+    request.page = page.toInt();
+    const QJsonValue fields = object.value(u"fields"_s);
+    if (!fields.isUndefined() && !fields.isObject())
+        return u"fields muss ein Objekt sein"_s;
+    const QJsonObject values = fields.toObject();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!it.value().isString())
+            return u"fields.%1 muss ein Text sein"_s.arg(it.key());
         request.fields.append({it.key(), it.value().toString()});
+    }
     return request;
 }
 
@@ -232,6 +286,8 @@ CalculationResult RunCalculation(const CalculationRequest &request)
 
     AnsweringDialogs dialogs;
     ScopedDialogs scope(&dialogs);
+    const WarningSeen databaseFailed(Messages::SqlError);
+    calculation->Fix();
 
     if (request.page > 0) {
         if (!fields.hasPage(request.page))
@@ -262,18 +318,29 @@ CalculationResult RunCalculation(const CalculationRequest &request)
         // nobody is there to answer the replace question
         if (!request.saveFile.isEmpty())
             SaveCalculation(fields, request.saveFile, ExistingEntry::Replace);
-        if (!request.pdfFile.isEmpty() && !WriteSheetPdf(calculation->maskGroup(), request.pdfFile))
-            dialogs.message(u"Die PDF-Datei konnte nicht geschrieben werden."_s);
+        if (!request.pdfFile.isEmpty()) {
+            const QString failure = WriteSheetPdf(calculation->maskGroup(), request.pdfFile);
+            if (!failure.isEmpty())
+                dialogs.message(failure);
+        }
     }
 
-    const bool ok = clean();
-    return {answer(request.frame, ok, fields, dialogs.shown, calculation->maskGroup()), ok ? 0 : 1};
+    const bool ok = clean() && !databaseFailed.seen();
+    const QString error = databaseFailed.seen() ? Messages::SqlError : QString();
+    return {answer(request.frame, ok, fields, dialogs.shown, calculation->maskGroup(), error), ok ? 0 : 1};
 }
 
 CalculationResult AnswerJsonLine(const QByteArray &request)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(request, &error);
-    return document.isObject() ? RunCalculation(requestFromJson(document.object()))
-                               : UsageError(QString(), u"Keine JSON-Anfrage: %1"_s.arg(error.errorString()));
+    if (error.error != QJsonParseError::NoError)
+        return UsageError(QString(), u"Keine JSON-Anfrage: %1"_s.arg(error.errorString()));
+    if (!document.isObject())
+        return UsageError(QString(), u"Die Anfrage muss ein JSON-Objekt sein"_s);
+    const QJsonObject object = document.object();
+    const auto parsed = requestFromJson(object);
+    if (const QString *problem = std::get_if<QString>(&parsed))
+        return UsageError(object.value(u"frame"_s).toString(), *problem);
+    return RunCalculation(std::get<CalculationRequest>(parsed));
 }

@@ -94,8 +94,8 @@ int main(int argc, char *argv[])
     request.frame = arguments.first();
     bool pageOk = true;
     request.page = parser.isSet(page) ? parser.value(page).toInt(&pageOk) : 0;
-    if (!pageOk) {
-        write(UsageError(request.frame, u"--page braucht eine Zahl"_s).json);
+    if (!pageOk || request.page < 0) {
+        write(UsageError(request.frame, u"--page braucht eine ganze Zahl ab 0"_s).json);
         return 2;
     }
     for (const QString &pair : arguments.mid(1)) {

@@ -3,7 +3,9 @@
 #include "core/Dialogs.h"
 #include "core/FieldChecks.h"
 #include "core/FieldModel.h"
+#include "core/LockedFile.h"
 #include "core/Platform.h"
+#include "core/RegularFile.h"
 #include "core/Warning.h"
 #include "core/ZipArchive.h"
 
@@ -11,6 +13,9 @@
 #include <QHash>
 
 namespace {
+// room for every module's entry at its largest, even stored uncompressed
+constexpr qint64 MaxCalcFileBytes = 64 * 1024 * 1024;
+
 struct ModuleEntry
 {
     const char16_t *frame;
@@ -89,6 +94,13 @@ void applyValue(FieldModel &fields, int index, const QString &value)
     }
 }
 
+// Looked at before the file is locked, so that nobody waits while the user decides.
+bool holdsEntry(const QString &path, const QString &entryName)
+{
+    const RegularFileContent file = ReadRegularFile(path, MaxCalcFileBytes);
+    return file.ok() && !ZipArchive(file.bytes).find(entryName).isEmpty();
+}
+
 void applyRecords(FieldModel &fields, const QList<CalcRecord> &records)
 {
     QHash<QString, QStringList> valuesByName;
@@ -97,6 +109,27 @@ void applyRecords(FieldModel &fields, const QList<CalcRecord> &records)
     for (int index = 0; index < fields.count(); ++index)
         for (const QString &value : valuesByName.value(fields.definition(index).name))
             applyValue(fields, index, value);
+}
+
+// Stored results come back without the verdicts of what was on screen before.
+void applyEntry(FieldModel &fields, const QByteArray &data)
+{
+    fields.resetResultColors();
+    applyRecords(fields, CalcRecords(data));
+}
+
+// A file without the module's entry leaves the work on screen as it is.
+void openEntry(FieldModel &fields, const QString &path, bool clearFirst)
+{
+    QByteArray data;
+    const CalcEntryRead read = ReadCalcEntry(data, fields.frameName(), path, true);
+    if (read == CalcEntryRead::Unavailable)
+        return;
+    if (clearFirst)
+        ClearFields(fields);
+    applyEntry(fields, data);
+    if (read == CalcEntryRead::Damaged)
+        ShowWarning(true, CalcMessages::LoadFailed);
 }
 }
 
@@ -129,11 +162,10 @@ bool SaveOrOpenCalculation(FieldModel &fields, const QString &button)
         return true;
     }
     if (action == QLatin1String("Open")) {
-        const QString path = Dialogs().openFileName(CalcFileFilter, CalcFileSuffix);
+        const QString path = Dialogs().openFileName(CalcFileFilter, CalcFileSuffix, QString());
         if (path.isEmpty())
             return false;
-        ClearFields(fields);
-        LoadCalculation(fields, path);
+        openEntry(fields, path, true);
         return true;
     }
     return false;
@@ -152,46 +184,49 @@ bool SaveCalculation(const FieldModel &fields, const QString &path, ExistingEntr
 
 void LoadCalculation(FieldModel &fields, const QString &path)
 {
-    QByteArray data;
-    if (ReadCalcEntry(data, fields.frameName(), path, true))
-        applyRecords(fields, CalcRecords(data));
+    openEntry(fields, path, false);
 }
 
 bool WriteCalcEntry(const QByteArray &data, const QString &frameName, const QString &path, bool substitute,
                     ExistingEntry existing)
 {
-    ZipArchive archive(path, ZipArchive::Mode::Update);
+    const QString entryName = CalcEntryName(frameName, path);
+    if (existing == ExistingEntry::Ask && holdsEntry(path, entryName)
+        && !Dialogs().confirmOkCancel(entryQuestion(frameName, QStringLiteral(" bereits vorhanden! Ersetzen?"))))
+        return true;
+    LockedFile file(path, MaxCalcFileBytes);
+    if (!file.isOpen())
+        return false;
+    ZipArchive archive(file.contents());
     if (!archive.isOpen())
         return false;
-    const QString entryName = CalcEntryName(frameName, path);
-    const QList<qint64> previous = archive.find(entryName);
-    if (!previous.isEmpty()) {
-        if (existing == ExistingEntry::Ask
-            && !Dialogs().confirmOkCancel(entryQuestion(frameName, QStringLiteral(" bereits vorhanden! Ersetzen?"))))
-            return true;
-        for (const qint64 index : previous)
-            if (!archive.remove(index))
-                return false;
-    }
-    return archive.add(entryName, substitute ? Reverse(data) : data, Platform().now()) && archive.commit();
+    for (const qint64 index : archive.find(entryName))
+        if (!archive.remove(index))
+            return false;
+    if (!archive.add(entryName, substitute ? Reverse(data) : data, Platform().now()))
+        return false;
+    const std::optional<QByteArray> changed = archive.commit();
+    return changed && file.write(*changed) && file.commit();
 }
 
-bool ReadCalcEntry(QByteArray &data, const QString &frameName, const QString &path, bool substitute)
+CalcEntryRead ReadCalcEntry(QByteArray &data, const QString &frameName, const QString &path, bool substitute)
 {
+    const RegularFileContent file = ReadRegularFile(path, MaxCalcFileBytes);
     QByteArray stored;
-    switch (ReadZipEntry(path, CalcEntryName(frameName, path), MaxCalcEntryBytes, stored)) {
-    case ZipEntryRead::FileUnreadable:
+    const ZipEntryRead read = file.ok()
+        ? ReadZipEntry(file.bytes, CalcEntryName(frameName, path), MaxCalcEntryBytes, stored)
+        : ZipEntryRead::NoArchive;
+    switch (read) {
+    case ZipEntryRead::NoArchive:
         ShowWarning(true, CalcMessages::FileUnreadable);
-        return false;
+        return CalcEntryRead::Unavailable;
     case ZipEntryRead::Missing:
         Dialogs().message(entryQuestion(frameName, QStringLiteral(" nicht vorhanden")));
-        return false;
+        return CalcEntryRead::Unavailable;
     case ZipEntryRead::Damaged:
-        ShowWarning(true, CalcMessages::LoadFailed);
-        break;
     case ZipEntryRead::Complete:
         break;
     }
     data = substitute ? Reverse(stored) : stored;
-    return true;
+    return read == ZipEntryRead::Damaged ? CalcEntryRead::Damaged : CalcEntryRead::Complete;
 }

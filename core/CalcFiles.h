@@ -37,10 +37,14 @@ bool SaveCalculation(const FieldModel &fields, const QString &path, ExistingEntr
 void LoadCalculation(FieldModel &fields, const QString &path);
 
 // Adds or replaces the module's entry. Cancelling the replace question
-// leaves the file as it was and still counts as done.
+// leaves the file as it was and still counts as done. The file is read and
+// replaced under a lock (see LockedFile); one that may not be written,
+// that is no regular file or that another writer changed meanwhile is left
+// as it was and the call fails.
 bool WriteCalcEntry(const QByteArray &data, const QString &frameName, const QString &path, bool substitute,
                     ExistingEntry existing = ExistingEntry::Ask);
-// Reads the module's entry into data. False (with its message shown) when the
-// file is unreadable or has no entry for the module; a damaged entry shows
-// "Fehler beim Laden" and leaves in data what could be read.
-bool ReadCalcEntry(QByteArray &data, const QString &frameName, const QString &path, bool substitute);
+enum class CalcEntryRead { Unavailable, Damaged, Complete };
+// Reads the module's entry into data. Unavailable (with its message shown)
+// when the file is unreadable or has no entry for the module; Damaged leaves
+// in data what could be read, and the caller reports "Fehler beim Laden".
+CalcEntryRead ReadCalcEntry(QByteArray &data, const QString &frameName, const QString &path, bool substitute);

@@ -18,7 +18,8 @@ public:
     // filter is "Description|*.ext"; returns an empty string on cancel. Calculation
     // files ask per entry instead of per file, so they pass askBeforeReplacing false.
     virtual QString saveFileName(const QString &filter, const QString &defaultSuffix, bool askBeforeReplacing) = 0;
-    virtual QString openFileName(const QString &filter, const QString &defaultSuffix) = 0;
+    // folder: where the dialog starts; empty for the platform's choice
+    virtual QString openFileName(const QString &filter, const QString &defaultSuffix, const QString &folder) = 0;
 };
 
 DialogService &Dialogs();
@@ -33,11 +34,16 @@ public:
     bool confirmOkCancel(const QString &text) override { return answer(text); }
     bool confirmYesNo(const QString &text) override { return answer(text); }
     QString saveFileName(const QString &, const QString &, bool) override { return nextFile(); }
-    QString openFileName(const QString &, const QString &) override { return nextFile(); }
+    QString openFileName(const QString &, const QString &, const QString &folder) override
+    {
+        openFolders << folder;
+        return nextFile();
+    }
 
     QStringList shown;
     QList<bool> confirmations;
     QStringList files;
+    QStringList openFolders; // the start folder of every open-file dialog
 
 private:
     bool answer(const QString &text)

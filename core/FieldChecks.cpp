@@ -68,13 +68,7 @@ bool CheckField(FieldModel &fields, const QString &name)
         return false;
     }
     case FieldKind::List: {
-        bool known = text.isEmpty();
-        for (const QString &item : fields.state(index).items) {
-            if (known)
-                break;
-            known = equalIgnoringAsciiCase(text, item);
-        }
-        if (known) {
+        if (text.isEmpty() || MatchingItem(fields, name)) {
             ShowWarning(false);
             return true;
         }
@@ -85,6 +79,19 @@ bool CheckField(FieldModel &fields, const QString &name)
     default:
         return true;
     }
+}
+
+std::optional<QString> MatchingItem(const FieldModel &fields, const QString &name)
+{
+    const int index = fields.indexOf(name);
+    if (index < 0)
+        return std::nullopt;
+    const QString &text = fields.state(index).text;
+    for (const QString &item : fields.state(index).items) {
+        if (!text.isEmpty() && equalIgnoringAsciiCase(text, item))
+            return item;
+    }
+    return std::nullopt;
 }
 
 bool CheckRequiredFields(bool announce, const FieldModel &fields, const QString &page)

@@ -232,6 +232,8 @@ QString PagePanelName(int page)
 FieldModel::FieldModel(const QString &frame, const QString &design)
     : m_description(descriptionOf(frame, design)), m_states(m_description->initialStates)
 {
+    for (const FieldState &state : std::as_const(m_states))
+        m_neutralColors << state.color;
 }
 
 bool FieldModel::isNumberOrList(int index) const
@@ -384,6 +386,28 @@ void FieldModel::setRows(int index, const QList<QStringList> &rows)
 {
     m_states[index].rows = rows;
     changed(index);
+}
+
+bool FieldModel::isResult(int index) const
+{
+    const FieldKind kind = definition(index).kind;
+    return (kind == FieldKind::Number || kind == FieldKind::Text) && m_states[index].readOnly
+        && m_description->initialStates[index].readOnly;
+}
+
+void FieldModel::setNeutralColor(const QString &name, quint32 bgr)
+{
+    if (const int index = indexOf(name); index >= 0) {
+        m_neutralColors[index] = bgr;
+        setColor(index, bgr);
+    }
+}
+
+void FieldModel::resetResultColors()
+{
+    for (int index = 0; index < count(); ++index)
+        if (isResult(index))
+            setColor(index, m_neutralColors[index]);
 }
 
 void FieldModel::setValue(int index, const QString &value)

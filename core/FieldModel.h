@@ -109,6 +109,14 @@ public:
 
     void setRows(int index, const QList<QStringList> &rows);
 
+    // A result field: a number field that is read-only by design and now.
+    bool isResult(int index) const;
+    // The colour a result field shows without a verdict: the design's,
+    // unless the module gives the field a fixed colour of its own.
+    void setNeutralColor(const QString &name, quint32 bgr);
+    // Result fields take their neutral colour: no verdict until the next calculation.
+    void resetResultColors();
+
     // A check box or radio button takes "1" for checked, as calculation files store it.
     void setValue(int index, const QString &value);
 
@@ -130,6 +138,7 @@ private:
 
     std::shared_ptr<const FrameDescription> m_description;
     QList<FieldState> m_states;
+    QList<quint32> m_neutralColors; // by field index
     FieldObserver *m_observer = nullptr;
 };
 

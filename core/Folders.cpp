@@ -1,5 +1,6 @@
 #include "core/Folders.h"
 
+#include "core/RegularFile.h"
 #include "settings/AnsiText.h"
 
 #include <QDir>
@@ -46,13 +47,14 @@ bool moveOrCopy(const QString &source, const QString &target)
     return QDir().rename(source, target) || copyTree(source, target);
 }
 
+// Only a regular settings file is rewritten: a FIFO or a device in its
+// place would block the start or never end.
 void rewriteFile(const QString &path, const std::function<void(QString &)> &rewrite)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const RegularFileContent file = ReadRegularFile(path, SettingsFileLimit);
+    if (!file.ok())
         return;
-    QString text = DecodeTextFile(file.readAll());
-    file.close();
+    QString text = DecodeTextFile(file.bytes);
     rewrite(text);
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly)) {

@@ -87,9 +87,20 @@ bool ModuleCalculation::calculateCompleteGroups(const QList<QStringList> &groups
     });
 }
 
-void ModuleCalculation::clearVisiblePage()
+void ModuleCalculation::clearVisiblePage(const QStringList &keep)
 {
-    ClearFields(m_fields, PagePanelName(std::max(visiblePage(), 1)));
+    ClearFields(m_fields, PagePanelName(std::max(visiblePage(), 1)), keep);
+}
+
+void ModuleCalculation::calculateOnEnter(int &key)
+{
+    if (key != 13)
+        return;
+    key = 0;
+    // without the field check nothing else would take down the message of
+    // an earlier failed attempt once the inputs are right
+    ShowWarning(false);
+    BtnBerechnenClick();
 }
 
 long double ModuleCalculation::number(const QString &name) const

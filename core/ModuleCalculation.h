@@ -25,6 +25,9 @@ public:
 
     // The mask group the print button chooses; empty when the frame prints nothing.
     virtual QString maskGroup() const { return QString(); }
+    // Where the group has one mask per page: a word in the names of the
+    // masks of the visible page. Empty: the group's standard mask.
+    virtual QString preferredMask() const { return QString(); }
 
     // Handlers, named after control and event; sender is the component name.
     virtual void FieldExit(const QString &sender);
@@ -41,6 +44,9 @@ public:
     virtual void ListChange(const QString &sender) { Q_UNUSED(sender) }
     // A tab header ("Tab20", "Tab20Label", "Tab20Image") shows its page.
     virtual void TabClick(const QString &sender);
+    // What the model needs before the frame is shown (the module button
+    // calls it) and before a calculation without a window.
+    virtual void Fix() {}
 
     // Number of the visible tab page (1 to 4), 0 for a frame without pages.
     int visiblePage() const { return m_fields.visiblePage(); }
@@ -66,8 +72,11 @@ protected:
     // inputs are all filled, in order; an incomplete group is not meant.
     bool calculateCompleteGroups(const QList<QStringList> &groups,
                                  const std::function<void(const QString &group)> &calculateGroup);
-    // Clears the visible page, the first one when none is shown.
-    void clearVisiblePage();
+    // Clears the visible page, the first one when none is shown, except
+    // the fields named in keep.
+    void clearVisiblePage(const QStringList &keep = {});
+    // Enter of a frame that calculates at once, without the field check.
+    void calculateOnEnter(int &key);
     // The number a field holds; throws CalculationFailed when it holds none.
     long double number(const QString &name) const;
     // Throws CalculationFailed for a value that is no finite number or

@@ -14,6 +14,8 @@
 #include "modules/Verpackung/VerpackungCalculation.h"
 #include "modules/KonKorb/KonKorbCalculation.h"
 #include "modules/Statik/StatikCalculation.h"
+#include "modules/Harzfaenger/HarzfaengerCalculation.h"
+#include "modules/FtgEinheiten/FtgEinheitenCalculation.h"
 
 #include <QHash>
 
@@ -52,6 +54,8 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("FrameVerpackung"), &make<VerpackungCalculation>},
         {QStringLiteral("FrameKonKorb"), &make<KonKorbCalculation>},
         {QStringLiteral("FrameStatik"), &make<StatikCalculation>},
+        {QStringLiteral("FrameHarzfaenger"), &make<HarzfaengerCalculation>},
+        {QStringLiteral("FrameFtgEinheiten"), &make<FtgEinheitenCalculation>},
     };
     return built;
 }

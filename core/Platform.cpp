@@ -1,9 +1,12 @@
 #include "core/Platform.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -15,6 +18,7 @@
 
 namespace {
 PlatformService *current = nullptr;
+QDateTime buildTime;
 }
 
 PlatformService &Platform()
@@ -42,13 +46,35 @@ bool SystemPlatform::startProgram(const QString &program, const QStringList &arg
 #else
     if (elevated) {
         // pkexec asks the user for administrator rights; without it the
-        // program runs with the user's own rights
+        // start fails and the caller says what to do instead
         const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-        if (!pkexec.isEmpty())
-            return QProcess::startDetached(pkexec, QStringList{QFileInfo(program).absoluteFilePath()} + arguments);
+        return !pkexec.isEmpty()
+            && QProcess::startDetached(pkexec, QStringList{QFileInfo(program).absoluteFilePath()} + arguments);
     }
     return QProcess::startDetached(program, arguments);
 #endif
+}
+
+QString ElevationFailedMessage(const QString &program)
+{
+    return QStringLiteral("%1 konnte nicht mit Administratorrechten gestartet werden.\n"
+                          "Bitte das Programm als Administrator ausführen.")
+        .arg(QDir::toNativeSeparators(program));
+}
+
+bool PlatformService::openFolder(const QString &folder)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+QDateTime ProgramBuildTime()
+{
+    return buildTime;
+}
+
+void SetProgramBuildTime(const QDateTime &time)
+{
+    buildTime = time;
 }
 
 QString CurrentUserName()

@@ -10,12 +10,17 @@ class PlatformService
 {
 public:
     virtual ~PlatformService() = default;
-    // elevated: ask the platform for administrator rights where it offers that
+    // elevated: ask the platform for administrator rights; false when it
+    // offers no way to (no pkexec) or the start fails
     virtual bool startProgram(const QString &program, const QStringList &arguments, bool elevated) = 0;
     virtual QDateTime now() const = 0;
+    // shows the folder in the desktop's file manager
+    virtual bool openFolder(const QString &folder);
 };
 
 PlatformService &Platform();
+// What the user is told when program could not be started elevated.
+QString ElevationFailedMessage(const QString &program);
 void SetPlatform(PlatformService *service);
 
 class SystemPlatform : public PlatformService
@@ -24,6 +29,10 @@ public:
     bool startProgram(const QString &program, const QStringList &arguments, bool elevated) override;
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
+
+// When the running program was built; invalid unless the program set it.
+QDateTime ProgramBuildTime();
+void SetProgramBuildTime(const QDateTime &time);
 
 // The operating-system name of the logged-on user, or "Unknown".
 QString CurrentUserName();

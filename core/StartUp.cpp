@@ -1,5 +1,6 @@
 #include "core/StartUp.h"
 
+#include "core/Dialogs.h"
 #include "core/Folders.h"
 #include "core/Platform.h"
 
@@ -13,8 +14,10 @@ bool PrepareStart(const QString &programFolder, const QString &home)
     // an update downloaded earlier waits in AppFolder/update for its script
     if (QDir(AppFolder() + QStringLiteral("update")).exists()) {
         const QString script = QDir(programFolder).filePath(QStringLiteral("spaltrix_update.sh"));
-        Platform().startProgram(script, {AppFolder()}, true);
-        return false;
+        if (Platform().startProgram(script, {AppFolder()}, true))
+            return false;
+        // without administrator rights the update keeps waiting and the program runs on
+        Dialogs().message(ElevationFailedMessage(script));
     }
     return true;
 }

@@ -41,6 +41,18 @@ QString nextConnectionName()
     return QStringLiteral("spaltrix-reference-%1").arg(++counter);
 }
 
+// The driver splits its options at ";" and offers no quoting, so a TLS file
+// whose path holds one would silently become another file.
+QString unusableTlsFiles(const DatabaseServer &server)
+{
+    for (const QString &file : {server.sslKey, server.sslCert, server.sslCa})
+        if (file.contains(u';'))
+            return QStringLiteral("TLS file \"%1\": the database driver cannot take a path with \";\" - "
+                                  "move the per-user folder to a path without it")
+                .arg(file);
+    return QString();
+}
+
 QString serverOptions(const DatabaseServer &server)
 {
     // CLIENT_FOUND_ROWS: an update reports the rows it matched, also when
@@ -75,6 +87,9 @@ std::unique_ptr<ReferenceConnection> ReferenceConnection::server(const DatabaseS
     std::unique_ptr<ReferenceConnection> connection(
         new ReferenceConnection(QStringLiteral("QMYSQL"), server.database));
     connection->m_qualifier = server.database;
+    connection->m_refusal = unusableTlsFiles(server);
+    if (!connection->m_refusal.isEmpty())
+        return connection;
     QSqlDatabase &db = connection->m_db;
     db.setHostName(server.host);
     db.setPort(server.port);
@@ -124,6 +139,10 @@ bool ReferenceConnection::ensureOpen()
     }
     if (m_db.isOpen())
         return true;
+    if (!m_refusal.isEmpty()) {
+        reportFailure(m_refusal);
+        return false;
+    }
     // Opening a missing file would create an empty database.
     if (m_db.driverName() == QLatin1String("QSQLITE") && !QFileInfo(m_db.databaseName()).isFile()) {
         reportFailure(QStringLiteral("no database file \"%1\"").arg(m_db.databaseName()));

@@ -58,6 +58,7 @@ private:
 
     QString m_connectionName;
     QString m_qualifier;  // database name that prefixes tables on a server
+    QString m_refusal;    // why the server cannot be reached as configured
     QSqlDatabase m_db;
     // One prepared query per statement text, while connected: the texts are
     // the code's own few, and preparing again cost more than running.

@@ -1,11 +1,13 @@
 #include "data/ServerConfiguration.h"
 
+#include "core/RegularFile.h"
 #include "data/ReferenceConnection.h"
+#include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QHash>
 
 namespace {
 
@@ -13,20 +15,18 @@ const char PasswordVariable[] = "SPALTRIX_DB_PASSWORD";
 
 QString passwordFromFile(const QString &file)
 {
-    QFile in(file);
-    if (!in.exists())
+    const RegularFileContent content = ReadRegularFile(file, SettingsFileLimit);
+    if (!content.ok())
         return QString();
 #ifdef Q_OS_UNIX
     // Windows reports no owner-only modes; there the folder's ACL protects it.
     const auto othersMayRead = QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (in.permissions() & othersMayRead) {
+    if (QFile::permissions(file) & othersMayRead) {
         qCWarning(lcDatabase) << "ignoring" << file << "- others may read it (chmod 600)";
         return QString();
     }
 #endif
-    if (!in.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(in.readLine()).trimmed();
+    return QString::fromUtf8(content.bytes.left(content.bytes.indexOf('\n'))).trimmed();
 }
 
 QString password(const QString &appFolder)
@@ -46,17 +46,20 @@ QString InstallationSettingsFile()
 std::optional<DatabaseServer> ReadServerConfiguration(const QString &settingsFile,
                                                       const QString &appFolder)
 {
-    if (!QFile::exists(settingsFile))
+    // a FIFO or a device in its place reads as missing instead of blocking the start
+    const RegularFileContent file = ReadRegularFile(settingsFile, SettingsFileLimit);
+    if (!file.ok())
         return std::nullopt;
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Datenbank"));
+    QHash<QString, QString> values;
+    for (const auto &[key, value] : IniSection(QString::fromUtf8(file.bytes), QStringLiteral("Datenbank")))
+        values.insert(key.toLower(), value);
     DatabaseServer server;
-    server.host = settings.value(QStringLiteral("Server")).toString().trimmed();
+    server.host = values.value(QStringLiteral("server"));
     if (server.host.isEmpty())
         return std::nullopt;
-    server.port = settings.value(QStringLiteral("Port"), server.port).toInt();
-    server.database = settings.value(QStringLiteral("Name"), server.database).toString();
-    server.user = settings.value(QStringLiteral("Benutzer"), server.user).toString();
+    server.port = values.value(QStringLiteral("port"), QString::number(server.port)).toInt();
+    server.database = values.value(QStringLiteral("name"), server.database);
+    server.user = values.value(QStringLiteral("benutzer"), server.user);
     server.password = password(appFolder);
     server.sslKey = appFolder + QStringLiteral("SSLkey");
     server.sslCert = appFolder + QStringLiteral("SSLcert");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CalculationFailed.h"
+#include "core/Numbers.h"
 #include "data/TFstuffn.h"
 
 #include <QString>
@@ -37,6 +39,28 @@ inline QString YieldColumn(long double t)
             return band.column;
     }
     return {};
+}
+
+// The yield strength of a material in a column of the materials table; 0
+// where the table knows none: no column for the temperature, no value
+// (NULL) or a stored 0. An unknown material is a wrong input and throws
+// CalculationFailed.
+inline long double YieldStrength(const QString &column, const QString &material)
+{
+    if (column.isEmpty())
+        return 0;
+    const QString table = QStringLiteral("werkstoffe");
+    const QString key = QStringLiteral("Werkstoff");
+    const QString stored = Fstuffn().SQLgetString(table, column, key, material);
+    if (stored.trimmed().isEmpty()) {
+        if (Fstuffn().SQLgetString(table, key, key, material).isEmpty())
+            throw CalculationFailed();
+        return 0;
+    }
+    const std::optional<long double> value = ParseNumber(stored);
+    if (!value)
+        throw CalculationFailed();
+    return *value;
 }
 
 // The message box text when a material has no yield strength at a temperature.

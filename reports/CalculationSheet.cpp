@@ -3,22 +3,38 @@
 #include "reports/MaskCatalog.h"
 #include "reports/MaskFiller.h"
 
-CalculationSheet::CalculationSheet() : m_renderer(m_doc)
+CalculationSheet::CalculationSheet() : m_renderer(m_doc, &m_bands)
 {
-    m_doc.setUndoRedoEnabled(false);
+    for (QTextDocument *doc : {&m_doc, &m_bands.header, &m_bands.footer})
+        doc->setUndoRedoEnabled(false);
     m_doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Spaltrix!"));
 }
 
 void CalculationSheet::load(const std::optional<MaskEntry> &mask)
 {
     m_doc.clear();
+    m_bands.header.clear();
+    m_bands.footer.clear();
+    m_loadError.clear();
     // With a null page size the layout waits for paginate instead of
     // following every single edit of loading and filling.
     m_doc.setPageSize(QSizeF(0, 0));
     SheetPage page;
     if (mask)
-        LoadTemplate(MaskPath(mask->location), m_doc, page);
+        m_loadError = LoadTemplate(MaskPath(mask->location), m_doc, page, &m_bands).error;
     m_renderer.setPage(page);
+}
+
+void CalculationSheet::fill(const QString &group, const ReportList &variables)
+{
+    for (QTextDocument *doc : {&m_doc, &m_bands.header, &m_bands.footer})
+        FillMasks(*doc, group, variables);
+}
+
+void CalculationSheet::replacePlaceholder(const QString &placeholder, const QString &text)
+{
+    for (QTextDocument *doc : {&m_doc, &m_bands.header, &m_bands.footer})
+        ReplacePlaceholder(*doc, placeholder, text);
 }
 
 int CalculationSheet::paginate(const QString &group)
@@ -39,13 +55,24 @@ int CountedPages(int pages, const QString &group)
     return pages;
 }
 
-bool WriteSheetPdf(const QString &group, const QString &path)
+QString WriteSheetPdf(const QString &group, const QString &path)
 {
+    const std::optional<MaskEntry> mask = StandardMask(group);
+    if (!mask)
+        return QStringLiteral("Für \u201E%1\u201C ist keine Druckmaske eingetragen.").arg(group);
     CalculationSheet sheet;
-    sheet.load(StandardMask(group));
+    sheet.load(mask);
+    if (!sheet.loadError().isEmpty())
+        return sheet.loadError();
     if (MaskGroups().contains(group))
-        FillMasks(sheet.document(), group, ReportVariables(group));
+        sheet.fill(group, ReportVariables(group));
     sheet.renderer().setPageSetup(PageSetup::read(UserSettings()));
     sheet.paginate(group);
-    return sheet.renderer().writePdf(path);
+    // Pages without any of the sheet's content mean a layout that went wrong.
+    const QList<int> blank = sheet.renderer().blankPages();
+    if (!blank.isEmpty())
+        return QStringLiteral("Das Berechnungsblatt hat leere Seiten (Seite %1).").arg(blank.first());
+    if (!sheet.renderer().writePdf(path))
+        return QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden.");
+    return {};
 }

@@ -41,6 +41,30 @@ void ReplaceSelection(QTextCursor &selection, const QString &text)
     selection.insertText(text, first.charFormat());
 }
 
+// Replaces the placeholder in one paragraph, last occurrence first: the
+// positions found in the paragraph's text stay valid, a value that contains
+// its own placeholder is not searched again, and a huge paragraph is read
+// once, not once per occurrence.
+int ReplaceInBlock(QTextDocument &doc, const QTextBlock &block, const QString &placeholder, const QString &text,
+                   const std::function<void(const QTextCursor &)> &afterEach)
+{
+    const QString blockText = block.text();
+    QList<qsizetype> found;
+    for (qsizetype at = 0; (at = blockText.indexOf(placeholder, at, Qt::CaseInsensitive)) >= 0;
+         at += placeholder.size())
+        found << at;
+    const int start = block.position();
+    for (auto at = found.crbegin(); at != found.crend(); ++at) {
+        QTextCursor selection(&doc);
+        selection.setPosition(start + int(*at));
+        selection.setPosition(start + int(*at + placeholder.size()), QTextCursor::KeepAnchor);
+        ReplaceSelection(selection, text);
+        if (afterEach)
+            afterEach(selection);
+    }
+    return int(found.size());
+}
+
 // Searching is the slow part of filling a sheet. Only the paragraphs that
 // hold a percent sign when filling begins can hold a placeholder, and a
 // replacement changes nothing outside its own paragraph; only a value that
@@ -66,17 +90,8 @@ public:
             ReplacePlaceholder(m_doc, placeholder, text, afterEach);
             return;
         }
-        for (const QTextBlock &block : std::as_const(m_blocks)) {
-            for (int at = 0; (at = block.text().indexOf(placeholder, at, Qt::CaseInsensitive)) >= 0;) {
-                QTextCursor found(&m_doc);
-                found.setPosition(block.position() + at);
-                found.setPosition(block.position() + at + placeholder.size(), QTextCursor::KeepAnchor);
-                ReplaceSelection(found, text);
-                if (afterEach)
-                    afterEach(found);
-                at += text.size();
-            }
-        }
+        for (const QTextBlock &block : std::as_const(m_blocks))
+            ReplaceInBlock(m_doc, block, placeholder, text, afterEach);
     }
 
 private:
@@ -110,16 +125,13 @@ int ReplacePlaceholder(QTextDocument &doc, const QString &placeholder, const QSt
 {
     if (placeholder.isEmpty())
         return 0;
+    // Inside an edit block the cursors do not ask the layout for their place.
+    QTextCursor edit(&doc);
+    edit.beginEditBlock();
     int count = 0;
-    QTextCursor found(&doc);
-    // Searching on behind each replacement keeps a value that contains its
-    // own placeholder from being replaced forever.
-    while (!(found = doc.find(placeholder, found)).isNull()) {
-        ReplaceSelection(found, text);
-        ++count;
-        if (afterEach)
-            afterEach(found);
-    }
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        count += ReplaceInBlock(doc, block, placeholder, text, afterEach);
+    edit.endEditBlock();
     return count;
 }
 

@@ -1,7 +1,10 @@
 #include "reports/MaskTemplate.h"
 
+#include "core/RegularFile.h"
 #include "reports/rtf/RtfReader.h"
+#include "reports/rtf/RtfTable.h"
 
+#include <QDir>
 #include <QTextDocument>
 
 SheetPage PageOfTemplate(const RtfPageSetup &setup)
@@ -17,13 +20,25 @@ SheetPage PageOfTemplate(const RtfPageSetup &setup)
     return page;
 }
 
-bool LoadTemplate(const QString &path, QTextDocument &doc, SheetPage &page)
+TemplateLoad LoadTemplate(const QString &path, QTextDocument &doc, SheetPage &page, RtfBands *bands)
 {
     RtfPageSetup setup;
-    if (!ReadRtfFile(path, doc, &setup)) {
-        doc.clear();
-        return false;
+    const QString name = QDir::toNativeSeparators(path);
+    switch (ReadRtfFile(path, doc, &setup, bands)) {
+    case RtfError::None:
+        page = PageOfTemplate(setup);
+        return {};
+    case RtfError::TooLarge:
+        return {QStringLiteral("Die Druckmaske \u201E%1\u201C ist größer als %2 MB und wird nicht geladen.")
+                    .arg(name).arg(TemplateFileLimit / (1024 * 1024))};
+    case RtfError::TableTooWide:
+        return {QStringLiteral("Die Druckmaske \u201E%1\u201C enthält eine Tabelle mit mehr als %2 Spalten und "
+                               "wird nicht geladen.")
+                    .arg(name).arg(RtfMaxColumns)};
+    case RtfError::NotRtf:
+    case RtfError::Missing:
+    case RtfError::NotRegular:
+    case RtfError::Unreadable: break;
     }
-    page = PageOfTemplate(setup);
-    return true;
+    return {QStringLiteral("Die Druckmaske \u201E%1\u201C konnte nicht gelesen werden.").arg(name)};
 }

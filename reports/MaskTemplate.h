@@ -5,6 +5,7 @@
 #include <QString>
 
 class QTextDocument;
+struct RtfBands;
 struct RtfPageSetup;
 
 // The paper a sheet is printed on, as its template states it.
@@ -20,6 +21,14 @@ struct SheetPage
 // wide one.
 SheetPage PageOfTemplate(const RtfPageSetup &setup);
 
-// Reads the RTF template at path into doc, which the caller has emptied.
-// A missing or unreadable file leaves doc empty, page unchanged, and gives false.
-bool LoadTemplate(const QString &path, QTextDocument &doc, SheetPage &page);
+// Why a template could not be loaded, as the user is told; empty when it was.
+struct TemplateLoad
+{
+    QString error;
+    explicit operator bool() const { return error.isEmpty(); }
+};
+
+// Reads the RTF template at path into doc (and its header and footer into
+// bands, if given). A template that cannot be read leaves doc empty and
+// page unchanged.
+TemplateLoad LoadTemplate(const QString &path, QTextDocument &doc, SheetPage &page, RtfBands *bands = nullptr);

@@ -2,6 +2,8 @@
 
 #include "core/Platform.h"
 #include "reports/DocumentUnits.h"
+#include "reports/MaskFiller.h"
+#include "reports/rtf/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -9,9 +11,13 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
+
+#include <memory>
 
 namespace {
 
@@ -67,9 +73,68 @@ int LineHeight(bool bold)
     return qCeil(QFontMetricsF(LineFont(bold), &LayoutDevice()).height());
 }
 
+// Space between a template's header or footer and the body.
+constexpr qreal BandGapMm = 2;
+
+qreal LayoutToDocumentUnits(qreal length)
+{
+    return length * DocumentUnitsPerInch() / LayoutDpi;
+}
+
+void UseLayoutDevice(QTextDocument &doc)
+{
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    if (layout->paintDevice() != &LayoutDevice())
+        layout->setPaintDevice(&LayoutDevice());
+    doc.setUseDesignMetrics(true);
+}
+
+// Tables imported from HTML are often laid out wider than the page; such a
+// table is scaled to the text width and keeps its column proportions.
+void FitTablesToWidth(QTextDocument &doc, qreal width)
+{
+    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        const QList<QTextLength> columns = format.columnWidthConstraints();
+        const bool fixed = std::all_of(columns.begin(), columns.end(), [](const QTextLength &column) {
+            return column.type() == QTextLength::FixedLength;
+        });
+        qreal columnsWidth = 0;
+        for (const QTextLength &column : columns)
+            columnsWidth += column.rawValue();
+        if (!fixed || columnsWidth <= 0 || format.leftMargin() + columnsWidth <= width)
+            continue;
+        QList<QTextLength> shares;
+        for (const QTextLength &column : columns)
+            shares << QTextLength(QTextLength::PercentageLength, column.rawValue() / columnsWidth * 100);
+        format.setColumnWidthConstraints(shares);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setLeftMargin(0);
+        table->setFormat(format);
+    }
+}
+
+// A template's header or footer as it reads on one page.
+std::unique_ptr<QTextDocument> BandOnPage(const QTextDocument &band, qreal width, const QString &date, int page,
+                                          int pages)
+{
+    std::unique_ptr<QTextDocument> doc(band.clone());
+    doc->setUndoRedoEnabled(false);
+    ReplacePlaceholder(*doc, QStringLiteral("%date%"), date);
+    ReplacePlaceholder(*doc, QStringLiteral("%page%"), QString::number(page));
+    ReplacePlaceholder(*doc, QStringLiteral("%pages%"), QString::number(pages));
+    UseLayoutDevice(*doc);
+    doc->setDocumentMargin(0);
+    doc->setTextWidth(width);
+    return doc;
+}
+
 } // namespace
 
-SheetRenderer::SheetRenderer(QTextDocument &doc) : m_doc(doc)
+SheetRenderer::SheetRenderer(QTextDocument &doc, RtfBands *bands) : m_doc(doc), m_bands(bands)
 {
 }
 
@@ -106,17 +171,34 @@ int SheetRenderer::paginate()
     // A null page size keeps the layout idle until the real one is set:
     // the sheet is laid out once, not after every step.
     m_doc.setPageSize(QSizeF(0, 0));
-    QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
-    if (layout->paintDevice() != &LayoutDevice())
-        layout->setPaintDevice(&LayoutDevice());
-    m_doc.setUseDesignMetrics(true);
+    UseLayoutDevice(m_doc);
+
+    const qreal width = printArea().width();
+    FitTablesToWidth(m_doc, LayoutToDocumentUnits(width));
+    // The bands take the top and bottom of the print area, so the body
+    // starts below the header and ends above the footer.
+    qreal headerSpace = 0;
+    qreal footerSpace = 0;
+    m_footerHeight = 0;
+    if (m_bands) {
+        const QString date = QLocale().toString(Platform().now().date(), QLocale::ShortFormat);
+        const auto space = [&](const QTextDocument &band) {
+            const qreal height = band.isEmpty() ? 0 : BandOnPage(band, width, date, 1, 1)->size().height();
+            return height > 0 ? height + MillimetresToLayout(BandGapMm) : 0;
+        };
+        for (QTextDocument *band : {&m_bands->header, &m_bands->footer})
+            FitTablesToWidth(*band, LayoutToDocumentUnits(width));
+        headerSpace = space(m_bands->header);
+        footerSpace = space(m_bands->footer);
+        m_footerHeight = footerSpace > 0 ? footerSpace - MillimetresToLayout(BandGapMm) : 0;
+    }
 
     // The root frame's margins repeat on every page; the layout scales them
     // from document units to its device.
     QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
     const QMarginsF &mm = m_setup.marginsMm;
-    root.setTopMargin(MillimetresToDocumentUnits(mm.top()));
-    root.setBottomMargin(MillimetresToDocumentUnits(mm.bottom()));
+    root.setTopMargin(MillimetresToDocumentUnits(mm.top()) + LayoutToDocumentUnits(headerSpace));
+    root.setBottomMargin(MillimetresToDocumentUnits(mm.bottom()) + LayoutToDocumentUnits(footerSpace));
     root.setLeftMargin(MillimetresToDocumentUnits(mm.left()));
     root.setRightMargin(MillimetresToDocumentUnits(mm.right()));
     root.setPadding(0);
@@ -163,6 +245,51 @@ void SheetRenderer::paintLines(QPainter &painter, int page, const QString &date,
     draw(mid, [&](qreal width) { return (paper.left() + paper.right() - width) / 2; });
 }
 
+void SheetRenderer::paintBands(QPainter &painter, int page, const QString &date) const
+{
+    if (!m_bands)
+        return;
+    const QRectF area = printArea();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const auto draw = [&](const QTextDocument &band, qreal top) {
+        if (band.isEmpty())
+            return;
+        const std::unique_ptr<QTextDocument> doc = BandOnPage(band, area.width(), date, page, m_pageCount);
+        painter.save();
+        painter.translate(area.left(), top);
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+    };
+    draw(m_bands->header, area.top());
+    draw(m_bands->footer, area.bottom() - m_footerHeight);
+}
+
+QList<int> SheetRenderer::blankPages() const
+{
+    const qreal pageHeight = m_doc.pageSize().height();
+    std::vector<bool> used(size_t(std::max(m_pageCount, 0)), false);
+    const QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
+    for (QTextBlock block = m_doc.begin(); block.isValid() && pageHeight > 0; block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        if (block.length() <= 1 || !lines)
+            continue;
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const qsizetype page = qsizetype((origin.y() + line.y()) / pageHeight);
+            if (line.textLength() > 0 && page >= 0 && page < qsizetype(used.size()))
+                used[size_t(page)] = true;
+        }
+    }
+    QList<int> blank;
+    for (size_t page = 0; page < used.size(); ++page) {
+        if (!used[page])
+            blank << int(page) + 1;
+    }
+    return blank;
+}
+
 void SheetRenderer::paintPage(QPainter &painter, int page, const QString &date, bool marginLines) const
 {
     const QRectF paper = pageRect();
@@ -179,6 +306,7 @@ void SheetRenderer::paintPage(QPainter &painter, int page, const QString &date, 
 
     paintLines(painter, page, date, true);
     paintLines(painter, page, date, false);
+    paintBands(painter, page, date);
 
     if (marginLines) {
         painter.save();

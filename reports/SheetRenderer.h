@@ -9,15 +9,17 @@
 class QPagedPaintDevice;
 class QPainter;
 class QTextDocument;
+struct RtfBands;
 
 // Lays a sheet out on pages and draws them with their header and footer
 // lines: one implementation for the preview, the printer and PDF files.
 // The layout is made at one fixed resolution, so every output shows the
-// same lines on the same pages.
+// same lines on the same pages. A template's own header and footer take
+// the top and bottom of the print area on every page.
 class SheetRenderer
 {
 public:
-    explicit SheetRenderer(QTextDocument &doc);
+    explicit SheetRenderer(QTextDocument &doc, RtfBands *bands = nullptr);
 
     void setPage(const SheetPage &page);
     const SheetPage &page() const { return m_page; }
@@ -25,8 +27,12 @@ public:
     const PageSetup &pageSetup() const { return m_setup; }
 
     // Lays the document out with the current paper and margins; returns the
-    // number of pages it fills.
+    // number of pages it fills. Tables wider than the text are scaled to it.
     int paginate();
+
+    // Pages (1-based, up to the page count) on which nothing is drawn but
+    // the header and footer.
+    QList<int> blankPages() const;
 
     // The pages that are shown, printed and counted by "%pages%".
     void setPageCount(int count) { m_pageCount = count; }
@@ -50,10 +56,13 @@ public:
 private:
     void paintPage(QPainter &painter, int page, const QString &date, bool marginLines) const;
     void paintLines(QPainter &painter, int page, const QString &date, bool header) const;
+    void paintBands(QPainter &painter, int page, const QString &date) const;
     QRectF pageRect() const;
     QRectF printArea() const;
 
     QTextDocument &m_doc;
+    RtfBands *m_bands;
+    qreal m_footerHeight = 0;   // layout units
     SheetPage m_page;
     PageSetup m_setup;
     int m_pageCount = 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libqt6sql6-sqlite
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-mysql libqt6sql6-sqlite
     libzip-dev libssl-dev openssl
     sqlite3 libsqlite3-dev mariadb-server mariadb-client
     zip unzip poppler-utils fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2

@@ -2,26 +2,42 @@
 
 #include "core/Folders.h"
 #include "core/Numbers.h"
+#include "core/RegularFile.h"
 #include "settings/AnsiText.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
-QStringList readLines(const QString &path)
+QStringList linesOf(QString text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = DecodeTextFile(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// A FIFO or a device would block or never end: only a regular file counts,
+// anything else reads as missing.
+QStringList readLines(const QString &path)
+{
+    return linesOf(DecodeTextFile(ReadRegularFile(path, SettingsFileLimit).bytes));
+}
+
+// The lines a writer changes. The first write creates a missing file, but
+// nothing is written over that could not be read.
+std::optional<QStringList> linesToChange(const QString &path)
+{
+    const RegularFileContent file = ReadRegularFile(path, SettingsFileLimit);
+    if (!file.ok() && file.error != RegularFileError::Missing)
+        return std::nullopt;
+    return linesOf(DecodeTextFile(file.bytes));
 }
 
 bool writeLines(const QString &path, const QStringList &lines)
@@ -87,13 +103,26 @@ QString valueOf(const QString &line)
     return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
+QList<QPair<QString, QString>> sectionEntries(const QStringList &lines, const QString &section)
+{
+    const SectionRange range = findSection(lines, section);
+    QList<QPair<QString, QString>> entries;
+    for (int i = range.header + 1; range.header >= 0 && i < range.end; ++i) {
+        const qsizetype equals = lines[i].indexOf(QLatin1Char('='));
+        if (equals > 0)
+            entries.append({lines[i].left(equals).trimmed(), valueOf(lines[i])});
+    }
+    return entries;
+}
+
 }
 
 SettingsFile::SettingsFile(const QString &path) : m_path(path) {}
 
 bool SettingsFile::exists() const
 {
-    return QFile::exists(m_path);
+    const QFileInfo info(m_path);
+    return info.isFile() && info.size() <= SettingsFileLimit;
 }
 
 bool SettingsFile::hasKey(const QString &section, const QString &key) const
@@ -127,20 +156,20 @@ bool SettingsFile::readBool(const QString &section, const QString &key, bool fal
 
 QList<QPair<QString, QString>> SettingsFile::readSection(const QString &section) const
 {
-    const QStringList lines = readLines(m_path);
-    const SectionRange range = findSection(lines, section);
-    QList<QPair<QString, QString>> entries;
-    for (int i = range.header + 1; range.header >= 0 && i < range.end; ++i) {
-        const qsizetype equals = lines[i].indexOf(QLatin1Char('='));
-        if (equals > 0)
-            entries.append({lines[i].left(equals).trimmed(), valueOf(lines[i])});
-    }
-    return entries;
+    return sectionEntries(readLines(m_path), section);
+}
+
+QList<QPair<QString, QString>> IniSection(const QString &text, const QString &section)
+{
+    return sectionEntries(linesOf(text), section);
 }
 
 bool SettingsFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    QStringList lines = readLines(m_path);
+    std::optional<QStringList> read = linesToChange(m_path);
+    if (!read)
+        return false;
+    QStringList &lines = *read;
     SectionRange range = findSection(lines, section);
     const QString entry = key + QLatin1Char('=') + value;
     if (range.header < 0) {
@@ -171,7 +200,10 @@ bool SettingsFile::writeBool(const QString &section, const QString &key, bool va
 
 bool SettingsFile::eraseSection(const QString &section)
 {
-    QStringList lines = readLines(m_path);
+    std::optional<QStringList> read = linesToChange(m_path);
+    if (!read)
+        return false;
+    QStringList &lines = *read;
     const SectionRange range = findSection(lines, section);
     if (range.header < 0)
         return true;
@@ -183,7 +215,10 @@ bool SettingsFile::writeSection(const QString &section, const QList<QPair<QStrin
 {
     if (!eraseSection(section))
         return false;
-    QStringList lines = readLines(m_path);
+    std::optional<QStringList> read = linesToChange(m_path);
+    if (!read)
+        return false;
+    QStringList &lines = *read;
     lines << QLatin1Char('[') + section + QLatin1Char(']');
     for (const auto &[key, value] : entries)
         lines << key + QLatin1Char('=') + value;
@@ -215,4 +250,16 @@ QList<MaskEntry> ReadMaskList()
                       keys.value(prefix + QStringLiteral("location"))});
     }
     return masks;
+}
+
+bool WriteMaskList(const QList<MaskEntry> &masks)
+{
+    QList<QPair<QString, QString>> keys;
+    for (qsizetype i = 0; i < masks.size(); ++i) {
+        const QString prefix = QStringLiteral("Mask%1").arg(i + 1);
+        keys << QPair(prefix + QStringLiteral("Name"), masks[i].name)
+             << QPair(prefix + QStringLiteral("Group"), masks[i].group)
+             << QPair(prefix + QStringLiteral("Location"), masks[i].location);
+    }
+    return MaskList().writeSection(QStringLiteral("Masks"), keys);
 }

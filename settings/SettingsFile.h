@@ -6,7 +6,9 @@
 
 // An INI file in windows-1252 without byte-order mark, as data0 and data1
 // are stored. Every reader opens the file afresh; writers change single
-// keys or whole sections and keep everything else.
+// keys or whole sections and keep everything else. Only a regular file of
+// at most SettingsFileLimit bytes is read; anything else counts as missing
+// and is not written over.
 class SettingsFile
 {
 public:
@@ -31,6 +33,9 @@ private:
     QString m_path;
 };
 
+// The entries of one section of INI text, read as SettingsFile reads them.
+QList<QPair<QString, QString>> IniSection(const QString &text, const QString &section);
+
 // data0 (user settings) and data1 (mask list) in DataFolder.
 SettingsFile UserSettings();
 SettingsFile MaskList();
@@ -43,3 +48,5 @@ struct MaskEntry
 };
 // Entries 1, 2, 3, ... of data1 up to the first gap.
 QList<MaskEntry> ReadMaskList();
+// Replaces the whole list in data1, numbered from 1 in list order.
+bool WriteMaskList(const QList<MaskEntry> &masks);

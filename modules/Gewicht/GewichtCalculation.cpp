@@ -1,7 +1,6 @@
 #include "modules/Gewicht/GewichtCalculation.h"
 
 #include "core/CalculationFailed.h"
-#include "core/Warning.h"
 #include "modules/ReferenceValues.h"
 
 using namespace Qt::StringLiterals;
@@ -44,13 +43,7 @@ void GewichtCalculation::BtnLeerenClick()
 void GewichtCalculation::PressEnter(const QString &sender, int &key)
 {
     Q_UNUSED(sender)
-    if (key != 13)
-        return;
-    key = 0;
-    // without the field check nothing else would take down the message of
-    // an earlier failed attempt once the inputs are right
-    ShowWarning(false);
-    BtnBerechnenClick();
+    calculateOnEnter(key);
 }
 
 long double GewichtCalculation::metres(const QString &field) const

@@ -17,6 +17,7 @@ public:
 
     void BtnBerechnenClick() override;
     QString maskGroup() const override { return QStringLiteral("Hydraulik"); }
+    QString preferredMask() const override { return visiblePage() == 2 ? QStringLiteral("FITO") : QStringLiteral("FOTI"); }
 
 private:
     void calculate();

@@ -165,14 +165,14 @@ bool MechanikCalculation::readMaterials(BasketValues &v)
     v.ls = ProfileValue(u"lx"_s, rodProfile);
     v.eo = MaterialValue(u"EModul"_s, wireMaterial);
     const QString yieldColumn = YieldColumn(RoundDecimals(0, number(u"nTemp"_s)));
-    v.ko = yieldColumn.isEmpty() ? 0 : MaterialValue(yieldColumn, wireMaterial);
+    v.ko = YieldStrength(yieldColumn, wireMaterial);
     if (v.ko == 0) {
         reportMissingYield(wireMaterial);
         return false;
     }
     v.es = MaterialValue(u"EModul"_s, rodMaterial);
     v.rm = MaterialValue(u"Zugfestigkeit"_s, rodMaterial);
-    v.ks = MaterialValue(yieldColumn, rodMaterial);
+    v.ks = YieldStrength(yieldColumn, rodMaterial);
     if (v.ks == 0) {
         reportMissingYield(rodMaterial);
         return false;

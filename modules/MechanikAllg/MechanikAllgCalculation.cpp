@@ -100,17 +100,7 @@ long double MechanikAllgCalculation::yieldStrength(const QString &materialField,
 {
     const QString material = text(materialField);
     const QString column = YieldColumn(RoundDecimals(0, number(temperatureField)));
-    long double k = 0;
-    if (!column.isEmpty()) {
-        const QString stored = Fstuffn().SQLgetString(u"werkstoffe"_s, column, u"Werkstoff"_s, material);
-        if (!stored.isEmpty()) {
-            k = MaterialValue(column, material);
-        } else if (Fstuffn().SQLgetString(u"werkstoffe"_s, u"Werkstoff"_s, u"Werkstoff"_s, material).isEmpty()) {
-            // an unknown material is a wrong input; a known one without a
-            // value (NULL) lacks the same data as a stored 0
-            throw CalculationFailed();
-        }
-    }
+    const long double k = YieldStrength(column, material);
     if (k == 0) {
         ShowWarning(true, u"Fehler!"_s);
         Dialogs().message(MissingYieldMessage(material, text(temperatureField)));

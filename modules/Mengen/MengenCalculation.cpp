@@ -47,8 +47,8 @@ MengenCalculation::MengenCalculation() : ModuleCalculation(u"FrameMengen"_s)
 {
     for (int page = 2; page <= MaxPages; ++page)
         fields().setHidden(PagePanelName(page), true);
-    setColor(u"SW4min"_s, Red);
-    setColor(u"SW4max"_s, Red);
+    fields().setNeutralColor(u"SW4min"_s, Red);
+    fields().setNeutralColor(u"SW4max"_s, Red);
 }
 
 void MengenCalculation::PressEnter(const QString &sender, int &key)

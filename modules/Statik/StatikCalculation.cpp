@@ -378,22 +378,15 @@ void StatikCalculation::wallUnderPressure()
 {
     const QString material = text(u"Werkstoff"_s);
     const long double t = number(u"Eingabe1"_s);
-    // an unknown material is an input fault; a known one without a yield
-    // value at this temperature needs the database extended
-    if (Fstuffn().SQLgetString(u"werkstoffe"_s, u"Werkstoff"_s, u"Werkstoff"_s, material).isEmpty())
-        throw CalculationFailed();
-    const QString yield = Fstuffn().SQLgetString(u"werkstoffe"_s, UnboundedYieldColumn(t), u"Werkstoff"_s, material);
-    const std::optional<long double> k = yield.trimmed().isEmpty() ? std::optional<long double>(0) : ParseNumber(yield);
-    if (!k)
-        throw CalculationFailed();
-    if (*k == 0) {
+    const long double k = YieldStrength(UnboundedYieldColumn(t), material);
+    if (k == 0) {
         ShowWarning(true, u"Fehler!"_s);
         Dialogs().message(MissingYieldMessage(material, text(u"Eingabe1"_s)));
         return;
     }
     const long double p = number(u"Eingabe2"_s);
     const long double da = number(u"Eingabe3"_s);
-    writeResult(u"Ausgabe1"_s, -3, p * da / (p + *k / 1.5L * 20 * 0.8L) + 0.1L);
+    writeResult(u"Ausgabe1"_s, -3, p * da / (p + k / 1.5L * 20 * 0.8L) + 0.1L);
     const bool tooThin = number(u"Eingabe4"_s) < number(u"Ausgabe1"_s);
     setColor(u"Ausgabe1"_s, tooThin ? PureRed : FieldColors::Result);
 }

@@ -8,11 +8,12 @@ enum class RtfWord {
     Unknown,
     // destinations
     SkipDestination, ReadDestination, FontTable, ColorTable, Picture, ListText,
+    PageBand, Footnote, Field, FieldInstruction, FieldResult, FootnoteMark, PageNumber,
     // document and section
     Ansi, AnsiCodePage, DefaultFont, DefaultTab, UnicodeSkip, Unicode,
     PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop, MarginBottom, Landscape,
     SectionPaperWidth, SectionPaperHeight, SectionMarginLeft, SectionMarginRight,
-    SectionMarginTop, SectionMarginBottom, SectionLandscape, Section,
+    SectionMarginTop, SectionMarginBottom, SectionLandscape, Section, SectionBreak,
     // font and colour tables
     Font, FontCharset, FontCodePage, FontFamily, Red, Green, Blue,
     // characters
@@ -31,6 +32,9 @@ enum class RtfWord {
     // pictures
     PictureFormat, PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY,
 };
+
+// The text a template repeats on every page.
+enum class RtfBand { Header, Footer };
 
 struct RtfKeyword
 {

@@ -11,10 +11,18 @@ constexpr int MaxTableNesting = 8;
 // Each table costs Qt time in proportion to the number of tables before it.
 constexpr int MaxTables = 500;
 constexpr int MaxTwips = 1'000'000;
-constexpr int MaxHalfPoints = 3276;
+// 200 pt: a line still fits on a page.
+constexpr int MaxHalfPoints = 400;
+// Spacing and indents beyond these would push the text off the page or
+// leave pages empty.
+constexpr int MaxSpaceTwips = 5760;
+constexpr int MaxIndentTwips = 4320;
 constexpr int MaxUnicodeSkip = 16;
+constexpr qsizetype MaxFieldInstruction = 256;
 
 int Twips(int value) { return std::clamp(value, -MaxTwips, MaxTwips); }
+int Space(int value) { return std::clamp(value, -MaxSpaceTwips, MaxSpaceTwips); }
+int Indent(int value) { return std::clamp(value, -MaxIndentTwips, MaxIndentTwips); }
 double Millimetres(int twips) { return Twips(twips) * 25.4 / 1440.0; }
 bool Flag(const RtfToken &token) { return !token.hasParameter || token.parameter != 0; }
 
@@ -25,6 +33,24 @@ bool IsStructural(QChar c)
 {
     return (c.unicode() < 0x20 && c != u'\t') || c == QChar::ParagraphSeparator
            || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1 || c == QChar::ObjectReplacementCharacter;
+}
+
+// Page fields become the placeholders that the renderer fills on every page.
+QString FieldPlaceholder(const QByteArray &instruction)
+{
+    const QByteArray name = instruction.simplified().split(' ').value(0).toUpper();
+    if (name == "PAGE")
+        return QStringLiteral("%page%");
+    if (name == "NUMPAGES" || name == "SECTIONPAGES")
+        return QStringLiteral("%pages%");
+    return {};
+}
+
+// Word writes list bullets as Symbol or Wingdings characters in the
+// private use area, which other fonts do not show.
+QChar ListCharacter(QChar c)
+{
+    return c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF ? QChar(0x2022) : c;
 }
 
 QString NextImageName()
@@ -41,6 +67,30 @@ RtfParser::RtfParser(QTextDocument &doc, RtfUnits units)
     m_stack.emplace_back();
 }
 
+RtfParser::RtfParser(const RtfParser &outer, const QTextCursor &cursor)
+    : m_doc(*cursor.document()), m_units(outer.m_units), m_body(cursor, outer.m_units),
+      m_capturesFlows(false)
+{
+    m_codePage = outer.m_codePage;
+    m_defaultFont = outer.m_defaultFont;
+    m_defaultTab = outer.m_defaultTab;
+    m_fonts = outer.m_fonts;
+    m_colors = outer.m_colors;
+    m_stack.emplace_back();
+    state().chars.font = m_defaultFont;
+}
+
+void RtfParser::readBand(RtfBand band, QTextDocument &doc) const
+{
+    doc.clear();
+    const QByteArray &rtf = m_bands[size_t(band)];
+    if (rtf.isEmpty())
+        return;
+    RtfParser flow(*this, QTextCursor(&doc));
+    flow.m_pageFields = true;
+    flow.parse(rtf);
+}
+
 bool RtfParser::inText() const
 {
     const RtfDestination destination = m_stack.back().destination;
@@ -52,10 +102,14 @@ void RtfParser::parse(QByteArrayView rtf)
     RtfTokenizer tokenizer(rtf);
     RtfToken token;
     while (!m_finished && tokenizer.next(token)) {
-        if (m_skipDepth > 0)
+        if (m_skipDepth > 0) {
             skipToken(token);
-        else
+            if (m_skipDepth == 0 && m_capture)
+                endCapture(rtf, tokenizer.position());
+        } else {
+            m_position = tokenizer.position();
             handle(token);
+        }
     }
     finish();
 }
@@ -146,6 +200,10 @@ void RtfParser::text(QByteArrayView bytes)
     case RtfDestination::Picture:
         m_picture.addHex(bytes);
         break;
+    case RtfDestination::FieldInstruction:
+        if (m_fieldInstruction.size() < MaxFieldInstruction)
+            m_fieldInstruction += bytes.first(std::min(bytes.size(), MaxFieldInstruction));
+        break;
     }
 }
 
@@ -202,8 +260,10 @@ void RtfParser::controlWord(const RtfToken &token)
     const RtfKeyword keyword = LookUpKeyword(token.bytes);
     if (keyword.word == RtfWord::Unicode) {
         m_unicodePending = 0;
-        if (inText())
-            appendString(QString(QChar(char16_t(static_cast<unsigned>(token.parameter)))));
+        if (inText()) {
+            const QChar c(char16_t(static_cast<unsigned>(token.parameter)));
+            appendString(QString(state().destination == RtfDestination::ListText ? ListCharacter(c) : c));
+        }
         m_unicodePending = state().unicodeSkip;
         return;
     }
@@ -213,6 +273,7 @@ void RtfParser::controlWord(const RtfToken &token)
     case RtfDestination::FontTable: fontTableWord(keyword, token); return;
     case RtfDestination::ColorTable: colorTableWord(keyword, token); return;
     case RtfDestination::Picture: pictureWord(keyword, token); return;
+    case RtfDestination::FieldInstruction: return;
     case RtfDestination::Text:
     case RtfDestination::ListText: break;
     }
@@ -245,11 +306,60 @@ bool RtfParser::destination(RtfKeyword keyword, bool ignorable)
     case RtfWord::ListText:
         state().destination = RtfDestination::ListText;
         return true;
+    case RtfWord::PageBand:
+    case RtfWord::Footnote:
+        capture(keyword);
+        return true;
+    case RtfWord::Field:
+        m_fieldInstruction.clear();
+        return true;
+    case RtfWord::FieldInstruction:
+        state().destination = RtfDestination::FieldInstruction;
+        return true;
+    case RtfWord::FieldResult:
+        fieldResult();
+        return true;
     default:
         if (ignorable)
             skipGroup();
         return ignorable;
     }
+}
+
+// The group is skipped now and read as a flow of its own later.
+void RtfParser::capture(RtfKeyword keyword)
+{
+    skipGroup();
+    if (m_capturesFlows && m_skipDepth == 1)
+        m_capture = Capture{keyword, m_position};
+}
+
+void RtfParser::endCapture(QByteArrayView rtf, qsizetype end)
+{
+    const Capture capture = *std::exchange(m_capture, std::nullopt);
+    // The group's own brace opens it again for the flow's parser.
+    QByteArray group = '{' + rtf.sliced(capture.start, end - capture.start).toByteArray();
+    if (capture.keyword.word == RtfWord::Footnote) {
+        m_footnotes.push_back(Footnote{m_footnoteCount, std::move(group)});
+        return;
+    }
+    const size_t band = size_t(capture.keyword.value % 2);
+    const int rank = capture.keyword.value / 2;
+    if (rank < m_bandRanks[band]) {
+        m_bandRanks[band] = rank;
+        m_bands[band] = std::move(group);
+    }
+}
+
+// In a header or footer, a page field shows its placeholder instead of the
+// number the writer saved.
+void RtfParser::fieldResult()
+{
+    const QString placeholder = m_pageFields ? FieldPlaceholder(m_fieldInstruction) : QString();
+    if (placeholder.isEmpty())
+        return;
+    appendString(placeholder);
+    skipGroup();
 }
 
 void RtfParser::fontTableWord(RtfKeyword keyword, const RtfToken &token)
@@ -318,6 +428,13 @@ bool RtfParser::characterWord(RtfKeyword keyword, const RtfToken &token)
     case RtfWord::Background: chars.background = token.parameter; break;
     case RtfWord::UnicodeSkip: state().unicodeSkip = std::clamp(token.parameter, 0, MaxUnicodeSkip); return true;
     case RtfWord::Character: appendString(QString(QChar(char16_t(keyword.value)))); return true;
+    case RtfWord::PageNumber:
+        if (m_pageFields)
+            appendString(QStringLiteral("%page%"));
+        return true;
+    case RtfWord::FootnoteMark:
+        appendString(QString::number(m_footnoteMark > 0 ? m_footnoteMark : ++m_footnoteCount));
+        return true;
     default: return false;
     }
     m_formatDirty = true;
@@ -341,12 +458,12 @@ bool RtfParser::paragraphWord(RtfKeyword keyword, const RtfToken &token)
     case RtfWord::Paragraph: closeParagraph(); break;
     case RtfWord::PageBreak: pageBreak(); break;
     case RtfWord::Alignment: paragraph.alignment = Qt::Alignment(keyword.value); break;
-    case RtfWord::LeftIndent: paragraph.leftIndent = Twips(token.parameter); break;
-    case RtfWord::RightIndent: paragraph.rightIndent = Twips(token.parameter); break;
-    case RtfWord::FirstLineIndent: paragraph.firstLineIndent = Twips(token.parameter); break;
-    case RtfWord::SpaceBefore: paragraph.spaceBefore = Twips(token.parameter); break;
-    case RtfWord::SpaceAfter: paragraph.spaceAfter = Twips(token.parameter); break;
-    case RtfWord::LineSpacing: paragraph.lineSpacing = Twips(token.parameter); break;
+    case RtfWord::LeftIndent: paragraph.leftIndent = Indent(token.parameter); break;
+    case RtfWord::RightIndent: paragraph.rightIndent = Indent(token.parameter); break;
+    case RtfWord::FirstLineIndent: paragraph.firstLineIndent = Indent(token.parameter); break;
+    case RtfWord::SpaceBefore: paragraph.spaceBefore = Space(token.parameter); break;
+    case RtfWord::SpaceAfter: paragraph.spaceAfter = Space(token.parameter); break;
+    case RtfWord::LineSpacing: paragraph.lineSpacing = Space(token.parameter); break;
     case RtfWord::LineMultiple: paragraph.lineMultiple = Flag(token); break;
     case RtfWord::TabPosition: paragraph.addTab(Twips(token.parameter)); break;
     case RtfWord::BarTab: paragraph.nextTabType = QTextOption::LeftTab; break;
@@ -365,7 +482,11 @@ bool RtfParser::tableWord(RtfKeyword keyword, const RtfToken &token)
     RtfRowState &row = state().row;
     switch (keyword.word) {
     case RtfWord::RowDefaults: row = RtfRowState{}; break;
-    case RtfWord::CellEdge: row.addCell(Twips(token.parameter), m_colors); break;
+    case RtfWord::CellEdge:
+        if (row.def.cells.size() >= RtfMaxColumns)
+            tooWide();
+        row.addCell(Twips(token.parameter), m_colors);
+        break;
     case RtfWord::Cell: endCell(1); break;
     case RtfWord::Row: endRow(1); break;
     case RtfWord::NestedCell: endCell(std::max(2, state().paragraph.tableLevel())); break;
@@ -465,6 +586,11 @@ void RtfParser::documentWord(RtfKeyword keyword, const RtfToken &token)
         if (m_paragraphOpen)
             closeParagraph();
         ++m_sections;
+        m_sectionBreakPending = true;
+        break;
+    case RtfWord::SectionBreak:
+        if (keyword.value == 0)
+            m_sectionBreakPending = false;
         break;
     default: break;
     }
@@ -575,6 +701,7 @@ void RtfParser::openParagraph(int level)
 {
     syncTables(level);
     m_paragraphPageBreak = std::exchange(m_pageBreakPending, false);
+    m_paragraphPageBreak |= std::exchange(m_sectionBreakPending, false);
     sink().startParagraph(blockFormat(), charFormat());
     m_paragraphOpen = true;
     m_paragraphLevel = level;
@@ -621,7 +748,16 @@ void RtfParser::endCell(int level)
     if (!m_paragraphOpen)
         openParagraph(level);
     closeParagraph();
+    if (m_tables.back()->cellCount() >= RtfMaxColumns)
+        tooWide();
     m_tables.back()->endCell();
+}
+
+// Columns beyond what a page can show would vanish; the template is refused.
+void RtfParser::tooWide()
+{
+    m_tableTooWide = true;
+    m_finished = true;
 }
 
 void RtfParser::endRow(int level)
@@ -643,7 +779,22 @@ void RtfParser::finish()
     if (m_paragraphOpen)
         closeParagraph();
     syncTables(0);
+    appendFootnotes();
     QTextOption option = m_doc.defaultTextOption();
     option.setTabStopDistance(m_units.pixels(m_defaultTab));
     m_doc.setDefaultTextOption(option);
+}
+
+// Footnotes follow the body, each in its own paragraphs.
+void RtfParser::appendFootnotes()
+{
+    for (const Footnote &footnote : m_footnotes) {
+        QTextCursor end(&m_doc);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        RtfParser flow(*this, end);
+        flow.m_footnoteMark = std::max(footnote.number, 1);
+        flow.parse(footnote.rtf);
+    }
+    m_footnotes.clear();
 }

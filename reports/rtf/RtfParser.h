@@ -11,7 +11,10 @@
 
 #include <QTextDocument>
 
+#include <array>
+#include <climits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The RTF reading machine: a group stack of states, the destinations, and the
@@ -24,8 +27,29 @@ public:
 
     void parse(QByteArrayView rtf);
     const RtfPageSetup &pageSetup() const { return m_page; }
+    // True when a table row had more columns than a sheet can show; parsing
+    // stopped there.
+    bool tableTooWide() const { return m_tableTooWide; }
+    // Reads the template's header or footer into doc (cleared first).
+    void readBand(RtfBand band, QTextDocument &doc) const;
 
 private:
+    // A flow of its own (header, footer, footnote) written at cursor, with
+    // the fonts and colours of the outer document.
+    RtfParser(const RtfParser &outer, const QTextCursor &cursor);
+
+    // A header, footer or footnote group, kept as RTF until the body is read.
+    struct Capture
+    {
+        RtfKeyword keyword;
+        qsizetype start = 0;
+    };
+    struct Footnote
+    {
+        int number = 0;
+        QByteArray rtf;
+    };
+
     RtfGroupState &state() { return m_stack.back(); }
     bool inText() const;
 
@@ -48,6 +72,10 @@ private:
     bool paragraphWord(RtfKeyword keyword, const RtfToken &token);
     bool tableWord(RtfKeyword keyword, const RtfToken &token);
     bool consumesSkippedCharacter();
+    void capture(RtfKeyword keyword);
+    void endCapture(QByteArrayView rtf, qsizetype end);
+    void fieldResult();
+    void appendFootnotes();
 
     int currentCodePage() const;
     QTextCharFormat charFormat() const;
@@ -68,6 +96,7 @@ private:
     void syncTables(int level);
     void endCell(int level);
     void endRow(int level);
+    void tooWide();
     void finish();
 
     QTextDocument &m_doc;
@@ -90,6 +119,19 @@ private:
     std::size_t m_pictureDepth = 0;
     RtfPageSetup m_page;
     int m_sections = 0;
+    bool m_sectionBreakPending = false;
+    bool m_tableTooWide = false;
+
+    bool m_capturesFlows = true;   // only the body keeps headers, footers and footnotes
+    bool m_pageFields = false;     // page numbers are filled per page in headers and footers
+    qsizetype m_position = 0;      // input offset behind the current token
+    std::optional<Capture> m_capture;
+    std::array<QByteArray, 2> m_bands;
+    std::array<int, 2> m_bandRanks{INT_MAX, INT_MAX};
+    std::vector<Footnote> m_footnotes;
+    int m_footnoteCount = 0;
+    int m_footnoteMark = 0;        // the number \chftn shows inside a footnote
+    QByteArray m_fieldInstruction;
 
     QByteArray m_pendingBytes;
     int m_pendingCodePage = 0;

@@ -1,9 +1,8 @@
 #include "reports/rtf/RtfReader.h"
 
+#include "core/RegularFile.h"
 #include "reports/DocumentUnits.h"
 #include "reports/rtf/RtfParser.h"
-
-#include <QFile>
 
 namespace {
 
@@ -12,34 +11,66 @@ bool LooksLikeRtf(const QByteArray &data)
     return data.trimmed().startsWith("{\\rtf");
 }
 
-} // namespace
+RtfError FileError(RegularFileError error)
+{
+    switch (error) {
+    case RegularFileError::None: return RtfError::None;
+    case RegularFileError::Missing: return RtfError::Missing;
+    case RegularFileError::NotRegular: return RtfError::NotRegular;
+    case RegularFileError::TooLarge: return RtfError::TooLarge;
+    case RegularFileError::Unreadable: break;
+    }
+    return RtfError::Unreadable;
+}
 
-bool ReadRtf(const QByteArray &rtf, QTextDocument &doc, RtfPageSetup *page)
+void Clear(QTextDocument &doc, RtfPageSetup *page, RtfBands *bands)
 {
     doc.clear();
     if (page)
         *page = RtfPageSetup{};
+    if (bands) {
+        bands->header.clear();
+        bands->footer.clear();
+    }
+}
+
+} // namespace
+
+RtfError ReadRtfDocument(const QByteArray &rtf, QTextDocument &doc, RtfPageSetup *page, RtfBands *bands)
+{
+    Clear(doc, page, bands);
     if (!LooksLikeRtf(rtf))
-        return false;
+        return RtfError::NotRtf;
 
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     RtfParser parser(doc, RtfUnits{DocumentUnitsPerInch()});
     parser.parse(rtf);
     doc.setUndoRedoEnabled(undo);
+    if (parser.tableTooWide()) {
+        Clear(doc, page, bands);
+        return RtfError::TableTooWide;
+    }
     if (page)
         *page = parser.pageSetup();
-    return true;
+    if (bands) {
+        parser.readBand(RtfBand::Header, bands->header);
+        parser.readBand(RtfBand::Footer, bands->footer);
+    }
+    return RtfError::None;
 }
 
-bool ReadRtfFile(const QString &path, QTextDocument &doc, RtfPageSetup *page)
+bool ReadRtf(const QByteArray &rtf, QTextDocument &doc, RtfPageSetup *page)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        doc.clear();
-        if (page)
-            *page = RtfPageSetup{};
-        return false;
+    return ReadRtfDocument(rtf, doc, page) == RtfError::None;
+}
+
+RtfError ReadRtfFile(const QString &path, QTextDocument &doc, RtfPageSetup *page, RtfBands *bands)
+{
+    const RegularFileContent file = ReadRegularFile(path, TemplateFileLimit);
+    if (!file.ok()) {
+        Clear(doc, page, bands);
+        return FileError(file.error);
     }
-    return ReadRtf(file.readAll(), doc, page);
+    return ReadRtfDocument(file.bytes, doc, page, bands);
 }

@@ -4,8 +4,7 @@
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
-
-class QTextDocument;
+#include <QTextDocument>
 
 // Page of the first section, in millimetres.
 struct RtfPageSetup
@@ -15,9 +14,24 @@ struct RtfPageSetup
     bool landscape = false;
 };
 
-// Reads RTF into doc (doc is cleared first). Returns false for input that is
-// not RTF (then doc is empty). Broken, truncated or hostile input gives what
-// could be read, never a crash or hang. Lengths are converted to document
-// units (reports/DocumentUnits.h).
+// The header and footer a document repeats on every page. Page fields
+// read "%page%" and "%pages%".
+struct RtfBands
+{
+    QTextDocument header;
+    QTextDocument footer;
+};
+
+enum class RtfError { None, NotRtf, Missing, NotRegular, TooLarge, Unreadable, TableTooWide };
+
+// Reads RTF into doc (doc and bands are cleared first). Input that is not
+// RTF, or whose tables are wider than a page can show, leaves doc empty.
+// Broken, truncated or hostile input gives what could be read, never a
+// crash or hang. Lengths are converted to document units
+// (reports/DocumentUnits.h).
+RtfError ReadRtfDocument(const QByteArray &rtf, QTextDocument &doc, RtfPageSetup *page = nullptr,
+                         RtfBands *bands = nullptr);
 bool ReadRtf(const QByteArray &rtf, QTextDocument &doc, RtfPageSetup *page = nullptr);
-bool ReadRtfFile(const QString &path, QTextDocument &doc, RtfPageSetup *page = nullptr);
+// Only a regular file up to TemplateFileLimit (core/RegularFile.h) is read.
+RtfError ReadRtfFile(const QString &path, QTextDocument &doc, RtfPageSetup *page = nullptr,
+                     RtfBands *bands = nullptr);

@@ -2,6 +2,8 @@
 
 #include "reports/rtf/RtfHeaderTables.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype MaxTabs = 64;
@@ -63,9 +65,20 @@ QTextBlockFormat RtfParagraphState::format(RtfUnits units, const RtfColorTable &
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (const QColor color = colors.color(shading); color.isValid())
         format.setBackground(color);
-    if (!tabs.isEmpty()) {
+    QList<RtfTabStop> allTabs = tabs;
+    // A hanging indent stops the first line's tab, as in word processors:
+    // a list's number or bullet is followed by its text at the indent.
+    const int firstLineStart = leftIndent + firstLineIndent;
+    if (firstLineIndent < 0 && std::none_of(tabs.begin(), tabs.end(), [&](const RtfTabStop &tab) {
+            return tab.positionTwips > firstLineStart && tab.positionTwips <= leftIndent;
+        })) {
+        allTabs.append(RtfTabStop{leftIndent, QTextOption::LeftTab});
+        std::sort(allTabs.begin(), allTabs.end(),
+                  [](const RtfTabStop &a, const RtfTabStop &b) { return a.positionTwips < b.positionTwips; });
+    }
+    if (!allTabs.isEmpty()) {
         QList<QTextOption::Tab> stops;
-        for (const RtfTabStop &tab : tabs)
+        for (const RtfTabStop &tab : allTabs)
             stops.append(QTextOption::Tab(units.pixels(tab.positionTwips), tab.type,
                                           tab.type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
         format.setTabPositions(stops);

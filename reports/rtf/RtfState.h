@@ -57,7 +57,7 @@ struct RtfParagraphState
     QTextBlockFormat format(RtfUnits units, const RtfColorTable &colors) const;
 };
 
-enum class RtfDestination { Text, FontTable, ColorTable, Picture, ListText };
+enum class RtfDestination { Text, FontTable, ColorTable, Picture, ListText, FieldInstruction };
 
 // Everything a group saves on '{' and restores on '}'.
 struct RtfGroupState

@@ -13,7 +13,6 @@
 namespace {
 
 // Limits against hostile input; real tables stay far below them.
-constexpr int MaxColumns = 63;
 constexpr std::size_t MaxGridCells = 2000;
 // Writers round cell edges differently from row to row.
 constexpr int EdgeTolerance = 20;
@@ -63,7 +62,7 @@ public:
         for (const int edge : edges) {
             if (m_edges.empty() || edge - m_edges.back() >= EdgeTolerance)
                 m_edges.push_back(edge);
-            if (int(m_edges.size()) > MaxColumns)
+            if (int(m_edges.size()) > RtfMaxColumns)
                 break;
         }
         if (m_edges.size() < 2)
@@ -202,7 +201,7 @@ RtfBorder *RtfRowState::border()
 
 void RtfRowState::addCell(int rightTwips, const RtfColorTable &colors)
 {
-    if (def.cells.size() < MaxColumns) {
+    if (def.cells.size() < RtfMaxColumns) {
         const QColor background = colors.color(cellBackground);
         if (cellShading > 0) {
             const QColor pattern = colors.color(cellPattern);
@@ -230,7 +229,7 @@ void RtfTableModel::moveCellsInto(RtfSink &sink)
 
 void RtfTableCollector::endCell()
 {
-    if (m_cells.size() < MaxColumns)
+    if (m_cells.size() < RtfMaxColumns)
         m_cells.push_back(std::exchange(m_currentCell, RtfContent{}));
 }
 
@@ -240,7 +239,7 @@ void RtfTableCollector::endRow(const RtfRowDef &def)
         endCell();
     m_table->rows.push_back(RtfTableRow{def, std::exchange(m_cells, {})});
     for (const RtfCellDef &cell : def.cells) {
-        if (m_edges.size() > MaxColumns)
+        if (m_edges.size() > RtfMaxColumns)
             break;
         m_edges.insert(cell.rightTwips);
     }

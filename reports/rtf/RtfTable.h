@@ -14,6 +14,9 @@
 
 class RtfColorTable;
 
+// Word's limit; a row with more columns cannot be shown on a page.
+inline constexpr int RtfMaxColumns = 63;
+
 struct RtfBorder
 {
     int widthTwips = 0;
@@ -85,6 +88,8 @@ class RtfTableCollector
 {
 public:
     RtfContent &currentCell() { return m_currentCell; }
+    // Cells ended in the current row.
+    int cellCount() const { return int(m_cells.size()); }
     void endCell();
     void endRow(const RtfRowDef &def);
     // The table so far, including an unfinished row; nullptr when empty.

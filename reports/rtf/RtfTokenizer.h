@@ -22,6 +22,8 @@ public:
     explicit RtfTokenizer(QByteArrayView input) : m_input(input) {}
 
     bool next(RtfToken &token);
+    // Offset of the first byte not yet read.
+    qsizetype position() const { return m_pos; }
 
 private:
     void readControl(RtfToken &token);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 class RecordingPlatform : public SystemPlatform
 {
@@ -155,6 +157,44 @@ private slots:
         QVERIFY(bytes.contains("[misc]\r\nhead=0\r\n"));
         QCOMPARE(SettingsFile(path).readString(QStringLiteral("PgSetup"), QStringLiteral("FooterLeft")),
                  QStringLiteral("Größe €"));
+    }
+
+    // What would block or exhaust memory reads as missing and is not written over.
+    void oddSettingsFilesReadAsMissing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("endless device") << QStringLiteral("device");
+        QTest::newRow("larger than a settings file") << QStringLiteral("large");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+    void oddSettingsFilesReadAsMissing()
+    {
+        QFETCH(QString, kind);
+        const QString path = root->filePath(QStringLiteral("data0"));
+        const QByteArray head = "[misc]\r\nhead=0\r\n";
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("large")) {
+            writeFile(path, head);
+            QVERIFY(QFile::resize(path, 5 * 1024 * 1024));
+        } else {
+            QVERIFY(QDir().mkdir(path));
+        }
+        const auto state = [&path] {
+            const QFileInfo info(path);
+            return QStringLiteral("%1 %2 %3").arg(info.isSymLink()).arg(info.isFile()).arg(info.size());
+        };
+        const QString before = state();
+
+        SettingsFile file(path);
+        QVERIFY(!file.exists());
+        QCOMPARE(file.readBool(QStringLiteral("misc"), QStringLiteral("head"), true), true);
+        QVERIFY(file.readSection(QStringLiteral("misc")).isEmpty());
+        QVERIFY(!file.writeBool(QStringLiteral("misc"), QStringLiteral("head"), true));
+        QCOMPARE(state(), before);
     }
 
     void maskListEndsAtTheFirstGap()

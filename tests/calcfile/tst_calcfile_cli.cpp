@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +8,8 @@
 #include <QtTest>
 
 #include <zip.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +22,13 @@ private slots:
     void saveThenOpenRecalculates();
     void failedOpenStopsBeforeCalculating_data();
     void failedOpenStopsBeforeCalculating();
+
+    void concurrentSaveKeepsTheOtherEntry();
+    void lockedFileIsLeftToItsWriter();
+    void killedSaveIsCleanedUpByTheNext();
+    void protectedFilesAreLeftAlone_data();
+    void protectedFilesAreLeftAlone();
+    void savingThroughALinkWritesItsTarget();
 
 private:
     QJsonObject run(const QStringList &arguments, int expectedExit);
@@ -49,6 +59,70 @@ QString fieldText(const QJsonObject &result, const QString &name)
 const QStringList VolumeFlowInputs{u"nVSmax=100"_s,      u"nVSmin=80"_s,      u"nDichte=1,2"_s,
                                    u"pDruckMax=3"_s, u"pDruckMin=2"_s, u"pTempMax=40"_s,
                                    u"pTempMin=20"_s};
+
+QStringList saveVolumeFlow(const QString &file, const QStringList &changes = {})
+{
+    return QStringList{u"--save"_s, file, u"FrameVolumenstrom"_s} + VolumeFlowInputs + changes;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList files(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Entry names in name order, read with libzip.
+QStringList archiveEntries(const QString &path)
+{
+    QStringList names;
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+        names << QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
+    zip_discard(archive);
+    names.sort();
+    return names;
+}
+
+// Kind, mode and contents of everything in a folder.
+QStringList folderState(const QString &folder)
+{
+    QStringList state;
+    const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                        | QDir::NoDotAndDotDot,
+                                                    QDir::Name);
+    for (const QFileInfo &info : entries) {
+        const QString kind = info.isSymLink() ? u"link to "_s + info.symLinkTarget()
+            : info.isFile()                   ? QString::fromLatin1(readAll(info.filePath()).toHex())
+                                              : u"other"_s;
+        state << u"%1 %2 %3"_s.arg(info.fileName(), kind).arg(int(info.permissions()), 0, 16);
+    }
+    return state;
+}
+
+// calcfile_writer, the second program: started, it says when it stopped.
+bool startWriter(QProcess &writer, const QStringList &arguments)
+{
+    writer.start(QStringLiteral(CALCFILE_WRITER), arguments);
+    while (!writer.canReadLine())
+        if (!writer.waitForReadyRead(60000))
+            return false;
+    return writer.readLine() == "waiting\n";
+}
+
+int finishWriter(QProcess &writer)
+{
+    writer.write("\n");
+    writer.closeWriteChannel();
+    return writer.waitForFinished(60000) ? writer.exitCode() : -1;
+}
 }
 
 void TestCalcFileCli::saveThenOpenRecalculates()
@@ -105,6 +179,111 @@ void TestCalcFileCli::failedOpenStopsBeforeCalculating()
     QCOMPARE(result.value(u"warning"_s).toString(), warning);
     QCOMPARE(result.value(u"messages"_s).toArray(), message.isEmpty() ? QJsonArray() : QJsonArray{message});
     QCOMPARE(fieldText(result, u"pVS"_s), QString());
+}
+
+void TestCalcFileCli::concurrentSaveKeepsTheOtherEntry()
+{
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(u"Gemeinsam.sprx"_s);
+    run(saveVolumeFlow(file), 0);
+    // one program has read the file and waits at the replace question ...
+    QProcess first;
+    QVERIFY(startWriter(first, QStringList{u"ask"_s, file, u"FrameVolumenstrom"_s} + VolumeFlowInputs
+                                   + QStringList{u"nVSmax=120"_s}));
+    // ... while another one saves a second module into it
+    run({u"--save"_s, file, u"FrameMengen"_s}, 1);
+    QCOMPARE(archiveEntries(file), (QStringList{u"Gemeinsam.mengen"_s, u"Gemeinsam.vstrom"_s}));
+
+    QCOMPARE(finishWriter(first), 0);
+    QCOMPARE(archiveEntries(file), (QStringList{u"Gemeinsam.mengen"_s, u"Gemeinsam.vstrom"_s}));
+    QCOMPARE(fieldText(run({u"--open"_s, file, u"FrameVolumenstrom"_s}, 0), u"nVSmax"_s), u"120"_s);
+}
+
+void TestCalcFileCli::lockedFileIsLeftToItsWriter()
+{
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(u"Gesperrt.sprx"_s);
+    run(saveVolumeFlow(file), 0);
+    const QByteArray before = readAll(file);
+    QProcess holder;
+    QVERIFY(startWriter(holder, {u"hold"_s, file}));
+    const QStringList whileHeld = files(dir.path());
+    QCOMPARE(whileHeld.size(), 3); // the file, its lock and the writer's temporary file
+
+    const QJsonObject refused = run(saveVolumeFlow(file, {u"nVSmax=130"_s}), 1);
+    QCOMPARE(refused.value(u"warning"_s).toString(), u"Fehler beim Speichern"_s);
+    QCOMPARE(files(dir.path()), whileHeld);
+
+    QCOMPARE(finishWriter(holder), 0);
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(files(dir.path()), QStringList{u"Gesperrt.sprx"_s});
+}
+
+void TestCalcFileCli::killedSaveIsCleanedUpByTheNext()
+{
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(u"Abgebrochen.sprx"_s);
+    const QString otherFiles = u"Anderes.sprx.spaltrix-a1b2c3.tmp"_s;
+    run(saveVolumeFlow(file), 0);
+    QFile other(dir.filePath(otherFiles));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    QProcess writer;
+    QVERIFY(startWriter(writer, {u"hold"_s, file}));
+    writer.kill();
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(files(dir.path()).size(), 4); // the file, the lock and the temporary file left behind
+
+    run(saveVolumeFlow(file, {u"nVSmax=120"_s}), 0);
+    QCOMPARE(files(dir.path()), (QStringList{u"Abgebrochen.sprx"_s, otherFiles}));
+    QCOMPARE(fieldText(run({u"--open"_s, file, u"FrameVolumenstrom"_s}, 0), u"nVSmax"_s), u"120"_s);
+}
+
+void TestCalcFileCli::protectedFilesAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("write-protected") << u"protected"_s;
+    QTest::newRow("link without target") << u"dangling"_s;
+    QTest::newRow("FIFO") << u"fifo"_s;
+}
+
+void TestCalcFileCli::protectedFilesAreLeftAlone()
+{
+    QFETCH(QString, kind);
+
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(u"Auftrag.sprx"_s);
+    if (kind == u"protected") {
+        run(saveVolumeFlow(file), 0);
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (kind == u"dangling") {
+        QVERIFY(QFile::link(dir.filePath(u"fehlt/Auftrag.sprx"_s), file));
+    } else {
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    }
+    const QStringList before = folderState(dir.path());
+
+    const QJsonObject result = run(saveVolumeFlow(file, {u"nVSmax=120"_s}), 1);
+    QCOMPARE(result.value(u"warning"_s).toString(), u"Fehler beim Speichern"_s);
+    QCOMPARE(folderState(dir.path()), before);
+}
+
+void TestCalcFileCli::savingThroughALinkWritesItsTarget()
+{
+    const QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Ablage"_s));
+    const QString target = dir.filePath(u"Ablage/Auftrag.sprx"_s);
+    const QString link = dir.filePath(u"Verweis.sprx"_s);
+    run(saveVolumeFlow(target), 0);
+    QVERIFY(QFile::link(target, link));
+
+    run(saveVolumeFlow(link, {u"nVSmax=120"_s}), 0);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    // the entry is named after the file the user chose
+    QCOMPARE(archiveEntries(target), (QStringList{u"Auftrag.vstrom"_s, u"Verweis.vstrom"_s}));
+    QCOMPARE(files(dir.filePath(u"Ablage"_s)), QStringList{u"Auftrag.sprx"_s});
+    QCOMPARE(fieldText(run({u"--open"_s, link, u"FrameVolumenstrom"_s}, 0), u"nVSmax"_s), u"120"_s);
 }
 
 QTEST_MAIN(TestCalcFileCli)

@@ -468,7 +468,8 @@ void TestCalcFiles::missingEntryIsReported()
     m_mechanik->setText(u"nDa"_s, u"1200"_s);
     openWith(m_mechanik.get(), file);
     QCOMPARE(m_dialogs->shown, QStringList{u"Datensatz für Menüpunkt \"Mechanik\" nicht vorhanden"_s});
-    QCOMPARE(m_mechanik->text(u"nDa"_s), QString());
+    // unsaved work is not lost
+    QCOMPARE(m_mechanik->text(u"nDa"_s), u"1200"_s);
 }
 
 void TestCalcFiles::cancelledDialogsDoNothing()
@@ -532,9 +533,10 @@ void TestCalcFiles::damagedFilesAreReported_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("nDa");
 
-    QTest::newRow("garbage") << u"garbage"_s << u"Fehler beim Lesen der Datei"_s << QString();
-    QTest::newRow("missing file") << u"missing"_s << u"Fehler beim Lesen der Datei"_s << QString();
-    QTest::newRow("truncated") << u"truncated"_s << u"Fehler beim Lesen der Datei"_s << QString();
+    // a file that cannot be read leaves the work on screen as it was
+    QTest::newRow("garbage") << u"garbage"_s << u"Fehler beim Lesen der Datei"_s << u"1"_s;
+    QTest::newRow("missing file") << u"missing"_s << u"Fehler beim Lesen der Datei"_s << u"1"_s;
+    QTest::newRow("truncated") << u"truncated"_s << u"Fehler beim Lesen der Datei"_s << u"1"_s;
     QTest::newRow("wrong checksum") << u"crc"_s << u"Fehler beim Laden"_s << u"1200"_s;
     QTest::newRow("zip bomb") << u"bomb"_s << u"Fehler beim Laden"_s << QString();
     QTest::newRow("size understated") << u"understated"_s << u"Fehler beim Laden"_s << u"1200"_s;

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,9 @@ private slots:
     void settingsAndDefaults();
     void password_data();
     void password();
+    void oddFilesDoNotBlock_data();
+    void oddFilesDoNotBlock();
+    void semicolonInTheFolderIsRefused();
     void embeddedDatabaseInDatabaseFolder();
 
 private:
@@ -36,6 +42,7 @@ void TestServerConfiguration::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     qunsetenv("SPALTRIX_DB_PASSWORD");
+    ShowWarning(false);
 }
 
 void TestServerConfiguration::cleanup()
@@ -139,6 +146,55 @@ void TestServerConfiguration::password()
         ReadServerConfiguration(writeSettings(u"[Datenbank]\nServer=localhost\n"_s), m_folder->path() + u'/');
     QVERIFY(server);
     QCOMPARE(server->password, password);
+}
+
+// A FIFO or an endless device in place of the settings file or the
+// password file reads as missing instead of blocking.
+void TestServerConfiguration::oddFilesDoNotBlock_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("settings file is a FIFO") << u"spaltrix.ini"_s << u"fifo"_s;
+    QTest::newRow("settings file is /dev/zero") << u"spaltrix.ini"_s << u"device"_s;
+    QTest::newRow("password file is a FIFO") << u"dbpassword"_s << u"fifo"_s;
+    QTest::newRow("password file is /dev/zero") << u"dbpassword"_s << u"device"_s;
+}
+
+void TestServerConfiguration::oddFilesDoNotBlock()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+
+    const QString settings = file == u"spaltrix.ini" ? m_folder->filePath(file)
+                                                     : writeSettings(u"[Datenbank]\nServer=localhost\n"_s);
+    const QString path = m_folder->filePath(file);
+    if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+
+    const std::optional<DatabaseServer> server = ReadServerConfiguration(settings, m_folder->path() + u'/');
+    QCOMPARE(server.has_value(), file == u"dbpassword");
+    if (server)
+        QCOMPARE(server->password, QString());
+}
+
+// The driver splits its options at ";": such a folder is refused with its
+// reason instead of handing the driver other files than the configured ones.
+void TestServerConfiguration::semicolonInTheFolderIsRefused()
+{
+    const QString folder = m_folder->filePath(u"Ab;teilung"_s) + u'/';
+    DatabaseServer server;
+    server.host = u"127.0.0.1"_s;
+    server.port = 1;
+    server.sslKey = folder + u"SSLkey"_s;
+    server.sslCert = folder + u"SSLcert"_s;
+    server.sslCa = folder + u"SSLca"_s;
+    TFstuffn access;
+    access.openServer(server);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Ab;teilung/SSLkey.*cannot take a path with \";\""_s));
+    QVERIFY(access.SQLgetList(u"werkstoffe"_s, u"Werkstoff"_s).isEmpty());
+    QCOMPARE(WarningLine::instance().text(), u"SQL Fehler"_s);
 }
 
 void TestServerConfiguration::embeddedDatabaseInDatabaseFolder()

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -29,6 +30,8 @@ private slots:
 
     void columnsAndTitles_data();
     void columnsAndTitles();
+    void columnsAreAsWideAsTheirTitles_data();
+    void columnsAreAsWideAsTheirTitles();
     void roles_data();
     void roles();
     void copyButtonStaysOnceShown();
@@ -137,6 +140,37 @@ void TestTableWindows::columnsAndTitles()
     QCOMPARE(window.model()->columnCount(), columns);
     QCOMPARE(window.model()->headerData(column, Qt::Horizontal).toString(), title);
     QVERIFY(!WarningLine::instance().isShown());
+}
+
+void TestTableWindows::columnsAreAsWideAsTheirTitles_data()
+{
+    QTest::addColumn<ReferenceTableWindow::Table>("table");
+    using T = ReferenceTableWindow::Table;
+    QTest::newRow("profiles") << T::Profile;
+    QTest::newRow("materials") << T::Werkstoffe;
+    QTest::newRow("resin traps") << T::Harzfaenger;
+}
+
+void TestTableWindows::columnsAreAsWideAsTheirTitles()
+{
+    QFETCH(ReferenceTableWindow::Table, table);
+    ReferenceTableWindow window(table);
+    window.open();
+    QApplication::processEvents();
+
+    const QAbstractItemView *grid = window.grid();
+    const QHeaderView *titles = window.grid()->horizontalHeader();
+    int total = 0;
+    for (int column = 0; column < window.model()->columnCount(); ++column) {
+        const int width = window.grid()->columnWidth(column);
+        const QString title = window.model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(width >= titles->sectionSizeHint(column), qPrintable(title));
+        QVERIFY2(width >= grid->sizeHintForColumn(column), qPrintable(title));
+        total += width;
+    }
+    // the columns fill the grid, and scroll where they do not fit
+    QVERIFY(total >= grid->viewport()->width());
+    QCOMPARE(window.grid()->horizontalScrollBar()->maximum() > 0, total > grid->viewport()->width());
 }
 
 void TestTableWindows::roles_data()

@@ -1,9 +1,13 @@
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The headless command as a user runs it: arguments in, JSON and exit code out.
 class TestHeadless : public QObject
@@ -14,10 +18,16 @@ class TestHeadless : public QObject
 
     QJsonObject run(const QStringList &arguments, int expectedExit, const QByteArray &input = {})
     {
+        return runIn(home.path(), arguments, expectedExit, input);
+    }
+
+    QJsonObject runIn(const QString &homePath, const QStringList &arguments, int expectedExit,
+                      const QByteArray &input = {})
+    {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        environment.insert(QStringLiteral("HOME"), homePath);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), homePath);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(SPALTRIX_CALC), arguments);
         process.write(input);
@@ -93,11 +103,75 @@ private slots:
         QTest::newRow("unknown field") << QStringList{"FrameVolumenstrom", "gibtsnicht=1"};
         QTest::newRow("pair without name") << QStringList{"FrameVolumenstrom", "=1"};
         QTest::newRow("page that does not exist") << QStringList{"--page", "3", "FrameVolumenstrom"};
+        QTest::newRow("negative page") << QStringList{"--page", "-1", "FrameVolumenstrom"};
     }
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
         run(arguments, 2);
+    }
+
+    // Each names what is wrong, so that a script finds the line to mend.
+    void jsonLineUsageErrors_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QString>("error");
+        const QByteArray start = "{\"frame\":\"FrameVolumenstrom\",";
+        QTest::newRow("number as field value") << start + "\"fields\":{\"nVSmax\":100}}"
+                                               << QStringLiteral("fields.nVSmax muss ein Text sein");
+        QTest::newRow("boolean as field value") << start + "\"fields\":{\"nVSmin\":true}}"
+                                                << QStringLiteral("fields.nVSmin muss ein Text sein");
+        QTest::newRow("null as field value") << start + "\"fields\":{\"nDichte\":null}}"
+                                             << QStringLiteral("fields.nDichte muss ein Text sein");
+        QTest::newRow("array as field value") << start + "\"fields\":{\"nDichte\":[\"1\"]}}"
+                                              << QStringLiteral("fields.nDichte muss ein Text sein");
+        QTest::newRow("fields not an object") << start + "\"fields\":[\"nVSmax=1\"]}"
+                                              << QStringLiteral("fields muss ein Objekt sein");
+        QTest::newRow("page as text") << start + "\"page\":\"1\"}"
+                                      << QStringLiteral("page muss eine ganze Zahl ab 0 sein");
+        QTest::newRow("negative page") << start + "\"page\":-1}"
+                                       << QStringLiteral("page muss eine ganze Zahl ab 0 sein");
+        QTest::newRow("fractional page") << start + "\"page\":1.5}"
+                                         << QStringLiteral("page muss eine ganze Zahl ab 0 sein");
+        QTest::newRow("frame not a text") << QByteArray("{\"frame\":7}") << QStringLiteral("frame muss ein Text sein");
+        QTest::newRow("array as request") << QByteArray("[{\"frame\":\"FrameVolumenstrom\"}]")
+                                          << QStringLiteral("Die Anfrage muss ein JSON-Objekt sein");
+    }
+    void jsonLineUsageErrors()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QString, error);
+        const QJsonObject result = run({QStringLiteral("--jsonl")}, 2, request + '\n');
+        QCOMPARE(result.value("ok").toBool(true), false);
+        QCOMPARE(result.value("error").toString(), error);
+    }
+
+    // A FIFO or an endless device in place of a settings file must not stop the start.
+    void oddSettingsFilesDoNotBlockTheStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("data0 is a FIFO") << QStringLiteral("data0") << QStringLiteral("fifo");
+        QTest::newRow("data1 is a FIFO") << QStringLiteral("data1") << QStringLiteral("fifo");
+        QTest::newRow("data0 is /dev/zero") << QStringLiteral("data0") << QStringLiteral("device");
+        QTest::newRow("data1 is /dev/zero") << QStringLiteral("data1") << QStringLiteral("device");
+    }
+    void oddSettingsFilesDoNotBlockTheStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        const QTemporaryDir odd;
+        const QString data = odd.filePath(QStringLiteral("Spaltrix/data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString path = data + QLatin1Char('/') + file;
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+        const QJsonObject result = runIn(odd.path(), volumeFlow(QStringLiteral("1,0133")), 0);
+        QCOMPARE(result.value("ok").toBool(), true);
+        QVERIFY(!QFileInfo(path).isFile());
     }
 
     void jsonLinesStartEachRequestFresh()

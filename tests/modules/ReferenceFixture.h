@@ -43,8 +43,9 @@ public:
     void addMaterial(const QString &name, const QString &eModul, const QString &zugfestigkeit, const QStringList &yields)
     {
         QVariantList values{name, number(eModul), number(zugfestigkeit)};
+        // an empty text stores no value (NULL)
         for (const QString &yield : yields)
-            values << number(yield);
+            values << (yield.isEmpty() ? QVariant() : number(yield));
         exec(QStringLiteral("INSERT INTO werkstoffe (Werkstoff, EModul, Zugfestigkeit, Dehngrenze50, Dehngrenze100, "
                             "Dehngrenze200, Dehngrenze300, Dehngrenze400, Dehngrenze500) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              values);

@@ -70,11 +70,13 @@ void MechanikTest::initTestCase()
     m_database.addMaterial(u"1.4571"_s, u"195"_s, u"540"_s, {u"240"_s, u"211"_s, u"185"_s, u"167"_s, u"155"_s, u"145"_s});
     // the same yield strength as 1.4301 at 50 °C, none at 500 °C
     m_database.addMaterial(u"1.4404"_s, u"190"_s, u"500"_s, {u"230"_s, u"200"_s, u"170"_s, u"150"_s, u"130"_s, u"0"_s});
+    // no yield strength stored (NULL) at 400 °C
+    m_database.addMaterial(u"1.4435"_s, u"190"_s, u"500"_s, {u"230"_s, u"200"_s, u"170"_s, u"150"_s, QString(), u"120"_s});
     // a modulus that makes the elastic limit show the plastic one's value
     m_database.addMaterial(u"Prüfstahl"_s, u"108,1826"_s, u"520"_s, {u"230"_s, u"191"_s, u"157"_s, u"127"_s, u"110"_s, u"98"_s});
     m_database.use();
     ReferenceNames().profiles = QStringList{u"OD 2,5x4"_s, u"OD schwer"_s, u"SS 3x6"_s};
-    ReferenceNames().materials = QStringList{u"1.4301"_s, u"1.4571"_s, u"1.4404"_s, u"Prüfstahl"_s};
+    ReferenceNames().materials = QStringList{u"1.4301"_s, u"1.4571"_s, u"1.4404"_s, u"1.4435"_s, u"Prüfstahl"_s};
     m_scopedDialogs = std::make_unique<ScopedDialogs>(&m_dialogs);
 }
 
@@ -184,6 +186,9 @@ void MechanikTest::stops_data()
         << QStringList{};
     QTest::newRow("keine Dehngrenze des Stützstabs") << QStringList{u"nSWerkstoff=1.4404"_s, u"nTemp=500"_s}
         << u"Fehler!"_s << u"Für den Werkstoff 1.4404 ist keine Dehngrenze bei 500°C vorhanden."_s + u"\n\r"_s + u"Bitte Datenbank erweitern!"_s
+        << QStringList{};
+    QTest::newRow("keine Dehngrenze gespeichert (NULL)") << QStringList{u"nOWerkstoff=1.4435"_s, u"nTemp=400"_s}
+        << u"Fehler!"_s << u"Für den Werkstoff 1.4435 ist keine Dehngrenze bei 400°C vorhanden."_s + u"\n\r"_s + u"Bitte Datenbank erweitern!"_s
         << QStringList{};
     QTest::newRow("z knapp über n2") << QStringList{u"nAD1=300,04"_s, u"nAD2=300,04"_s, u"nASR=0"_s, u"nLaenge=33,6644092779"_s}
         << u"Fehler! Bitte Eingaben überprüfen"_s << u"Fehler: Hilfswert (Z) > Anzahl Einbeulwellen (n)"_s

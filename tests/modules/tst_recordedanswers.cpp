@@ -17,6 +17,8 @@ using namespace Qt::StringLiterals;
 // embedded database, a few of every kind of outcome kept. The calculations
 // on the field model must give them unchanged. Left out: answers with a
 // padded exponent ("1E300,00"), which results no longer show.
+// Re-recorded: a missing (NULL) yield value now gives the missing-yield
+// message like a stored 0.
 class RecordedAnswersTest : public QObject
 {
     Q_OBJECT

@@ -121,6 +121,21 @@ private slots:
         QCOMPARE(edit(form, "EditPg")->text(), QStringLiteral("Seite 1/1"));
     }
 
+    void unreadableMaskIsNamed()
+    {
+        const QString other = m_dir.filePath(QStringLiteral("elsewhere.rtf"));
+        WriteFile(other, "Kein RTF");
+        TFormDrucken form;
+        form.open();
+        combo(form, "CBMask")->setCurrentIndex(1);
+        form.CBMaskChange();
+        WriteFile(other, OtherSheet);
+        QCOMPARE(m_dialogs->shown.size(), 1);
+        QVERIFY(m_dialogs->shown.first().contains(QStringLiteral("elsewhere.rtf")));
+        QVERIFY(m_dialogs->shown.first().contains(QStringLiteral("konnte nicht gelesen werden")));
+        QVERIFY(form.sheet().document().isEmpty());
+    }
+
     void groupWithoutMasksShowsABlankPage()
     {
         CurrentMaskGroup() = QStringLiteral("Statik");
@@ -173,16 +188,26 @@ private slots:
         QVERIFY(form.sheet().document().toPlainText().contains(QStringLiteral("Kunde Kunde A / Kunde A")));
     }
 
-    void anOpenWindowKeepsItsSheet()
+    void aPrintButtonShowsItsOwnSheetOverAnOpenWindow()
     {
         TFormDrucken form;
         form.open();
         CurrentMaskGroup() = QStringLiteral("Statik");
         form.open();
-        QVERIFY(form.sheet().document().toPlainText().contains(QStringLiteral("12,5")));
-        form.close();
-        form.open();
+        QVERIFY(form.isVisible());
+        QCOMPARE(combo(form, "CBMask")->count(), 0);
         QVERIFY(form.sheet().document().isEmpty());
+    }
+
+    void aPrintButtonShowsTheMaskOfItsPage()
+    {
+        TFormDrucken form;
+        form.open(QStringLiteral("brivan"));
+        QCOMPARE(combo(form, "CBMask")->currentText(), QStringLiteral("Brivan"));
+        QCOMPARE(form.sheet().document().toPlainText(), QStringLiteral("Brivan 12,5"));
+        // no mask of that name: the standard mask
+        form.open(QStringLiteral("FOTI"));
+        QCOMPARE(combo(form, "CBMask")->currentText(), QStringLiteral("ostrel"));
     }
 
     void storedPageSetupComesBackAfterARestart()
@@ -255,15 +280,35 @@ private slots:
         QCOMPARE(zoom->currentText(), QStringLiteral("70 %"));
     }
 
+    // the tab clicked first (none: the page shown at start), and the group whose sheet the preview opens
+    void everyPrintButtonOpensThePreview_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("Volumenstrom") << "FrameVolumenstrom" << "" << "Volumenstrom";
+        QTest::newRow("Statik") << "FrameStatik" << "" << "Statik";
+        QTest::newRow("Statik Stützstreben") << "FrameStatik" << "Tab30Label" << "Statik";
+        QTest::newRow("Boden") << "FrameMechanikAllg" << "" << "Mechanik Allgemein Boden";
+        QTest::newRow("Hebeösen") << "FrameMechanikAllg" << "Tab20Label" << "Mechanik Allgemein Hebeösen";
+        QTest::newRow("Klemmring") << "FrameMechanikAllg" << "Tab30Label" << "Mechanik Allgemein Klemmring";
+        QTest::newRow("Knicksicherheit") << "FrameMechanikAllg" << "Tab40Label"
+                                         << "Mechanik Allgemein Knicksicherheit";
+    }
+
     void everyPrintButtonOpensThePreview()
     {
+        QFETCH(QString, frame);
+        QFETCH(QString, tab);
+        QFETCH(QString, group);
         TFormMain window;
-        window.moduleFrame(QStringLiteral("FrameVolumenstrom"))
-            ->findChild<QAbstractButton *>(QStringLiteral("BtnPrint"))
-            ->click();
+        ModuleFrame *module = window.moduleFrame(frame);
+        if (!tab.isEmpty())
+            QTest::mouseClick(module->findChild<QWidget *>(tab), Qt::LeftButton);
+        module->findChild<QAbstractButton *>(QStringLiteral("BtnPrint"))->click();
         auto *preview = window.findChild<TFormDrucken *>();
         QVERIFY(preview && preview->isVisible());
-        QCOMPARE(CurrentMaskGroup(), QStringLiteral("Volumenstrom"));
+        QCOMPARE(CurrentMaskGroup(), group);
         QCOMPARE(preview->windowTitle(), QStringLiteral("Drucken"));
     }
 

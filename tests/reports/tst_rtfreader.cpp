@@ -194,7 +194,7 @@ void TestRtfReader::readsMissingFileAsEmpty()
 {
     QTextDocument doc;
     doc.setPlainText("old content");
-    QVERIFY(!ReadRtfFile("/nonexistent/mask.rtf", doc));
+    QCOMPARE(ReadRtfFile("/nonexistent/mask.rtf", doc), RtfError::Missing);
     QVERIFY(doc.isEmpty());
 }
 
@@ -734,9 +734,6 @@ void TestRtfReader::survivesHostileInput_data()
     QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\fs99999999999\\li-99999999999\\cf99999\\f-7"
                                                 "\\u-99999999999?\\uc999999 A}")
                                   << "A";
-    QTest::newRow("many cells") << "{\\rtf1\\trowd" + QByteArray("\\cellx10").repeated(20000) + "\\intbl"
-                                       + QByteArray("x\\cell").repeated(20000) + "\\row}"
-                                << QString();
     QTest::newRow("deep table nesting") << QByteArray("{\\rtf1\\intbl\\itap5000 tief\\nestcell\\nestrow}")
                                         << "tief";
     QTest::newRow("row without cells") << QByteArray("{\\rtf1\\row\\cell\\nestrow\\nestcell A}") << "A";

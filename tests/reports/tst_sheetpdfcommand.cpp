@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // spaltrix-calc --pdf as a user runs it, with the installed templates and
 // mask list in the per-user folder.
 class TestSheetPdfCommand : public QObject
@@ -63,6 +65,20 @@ private slots:
         const QJsonObject result = run(home.filePath(QStringLiteral("fehlt/Volumenstrom.pdf")), 1);
         QCOMPARE(result.value(QStringLiteral("ok")).toBool(), false);
         QVERIFY(QJsonDocument(result).toJson().contains("PDF-Datei"));
+    }
+
+    // Last: it spoils the installed template.
+    void unreadableTemplateIsReported()
+    {
+        const QString mask = home.filePath(QStringLiteral("Spaltrix/Masken/Volumenstrom ostrel.rtf"));
+        QVERIFY(QFile::remove(mask));
+        QCOMPARE(mkfifo(QFile::encodeName(mask).constData(), 0600), 0);
+        const QString pdf = home.filePath(QStringLiteral("Fifo.pdf"));
+        const QJsonObject result = run(pdf, 1);
+        QCOMPARE(result.value(QStringLiteral("ok")).toBool(), false);
+        QVERIFY(QJsonDocument(result).toJson().contains("Volumenstrom ostrel.rtf"));
+        QVERIFY(QJsonDocument(result).toJson().contains("konnte nicht gelesen werden"));
+        QVERIFY(!QFile::exists(pdf));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextTable>
 
 namespace {
 
@@ -36,8 +38,42 @@ const QStringList Quantities = {
     "%h%", "%hmax%", "%hmin%", "%hrev%", "%ad%", "%lf%", "%ls%", "%mof%", "%mofz%", "%msf%", "%msfz%", "%mss%",
     "%mog%", "%mogz%", "%msg%", "%msgz%", "%tr%", "%tfbed%", "%f%", "%fbed%", "%tsw%", "%tswbed%", "%tsn%",
     "%tsnbed%", "%te%", "%tebed%"};
-// variables with a colour marker on their sheet
-const QStringList Verdicts = {"%pe%", "%pp%", "%pi%", "%he2%", "%lf%"};
+const QStringList Statics = {
+    "%ad%", "%id%", "%b%", "%l%", "%a%", "%pod%", "%pss%", "%pitch%", "%mat%", "%msi%", "%hbar%", "%lbar%",
+    "%pbar%", "%mst%", "%e%", "%p%", "%m%", "%bo%", "%so%", "%io%", "%bs%", "%hs%", "%is%", "%fd%",
+    "%fl%", "%fw%", "%fs%", "%bsod%", "%bsss%", "%dbod%", "%dbss%", "%bsbar%", "%dbbar%", "%dbbarmax%", "%bed%"};
+const QStringList FlatBottom = {"%ad%", "%th%", "%id%", "%h%", "%mat%", "%k%",
+                                "%t%", "%p%", "%s%", "%c%", "%thmin%", "%hmin%"};
+const QStringList LiftingLugs = {"%b%", "%l%", "%s%", "%d%", "%l1%", "%n%", "%m%", "%mat%",
+                                 "%k%", "%t%", "%sf%", "%g%", "%a%", "%sigma%", "%mmax%"};
+const QStringList ClampRing = {"%ad%", "%th%", "%mat%", "%k%", "%t%", "%p%",
+                               "%s%", "%c1%", "%c2%", "%thmin%", "%pmax%"};
+const QStringList Buckling = {"%d%", "%l%", "%mat%", "%e%", "%p%", "%i%", "%f%",
+                              "%imin%", "%dmin%", "%lambda%", "%lambda0%", "%fk%", "%s%"};
+const QStringList ResinTrap = {
+    "%dn%",   "%pn%",   "%q%",   "%sw%",   "%p%",   "%s%",   "%ea%",  "%k%",   "%vs%",     "%d%",  "%const%", "%pod%",
+    "%pss%",  "%ass%",  "%bo%",  "%bs%",   "%adf%", "%idf%", "%ar%",  "%adkf%", "%hkf%",   "%adsr%", "%hsr%", "%adrk%",
+    "%hrk%",  "%adgr%", "%idgr%", "%wgr%", "%adgf%", "%idgf%", "%hgf%", "%lkd%", "%n%",     "%g%",  "%hsl%",   "%lf%",
+    "%lfg%",  "%lgr%",  "%lg%",  "%lh%",   "%ep%",  "%ps%",  "%psbar%", "%aq%", "%vr%",    "%lambda%", "%pf%", "%pfbar%"};
+
+// A manufacturing-unit sheet: the ring, the way's stock, the cuts, the
+// way's times each in minutes and units, and the results.
+QStringList ManufacturingUnits(const QStringList &stock, int times)
+{
+    QStringList names = {"%fe%", "%adr%", "%idr%", "%hr%", "%s%",  "%id1%", "%h1%",
+                         "%id2%", "%h2%", "%ad1%", "%h3%", "%ad2%", "%h4%"};
+    names << stock << "%n1%" << "%n2%" << "%n3%" << "%n4%" << "%n5%" << "%n6%" << "%n12%";
+    for (int k = 1; k <= times; ++k)
+        names << QStringLiteral("%t%1%").arg(k) << QStringLiteral("%t%1fe%").arg(k);
+    for (int k = 0; k <= 4; ++k)
+        names << QStringLiteral("%fe%1%").arg(k) << QStringLiteral("%fe%1fe%").arg(k);
+    return names;
+}
+
+QColor ScreenColour(quint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 QString TemplatePath(const QString &file)
 {
@@ -51,14 +87,13 @@ QByteArray ReadBytes(const QString &path)
 }
 
 // Every variable gets a value no template text contains ("<7>"); the
-// checks of the mechanics pass or fail by turns.
-ReportList ValuesFor(const QStringList &names)
+// variables with a verdict pass or fail by turns, the first one passes.
+ReportList ValuesFor(const QStringList &names, const QStringList &verdicts = {})
 {
     ReportList list;
     for (int i = 0; i < names.size(); ++i) {
-        const quint32 colour = !Verdicts.contains(names[i]) ? Verdict::None
-            : i % 2                                        ? Verdict::Passed
-                                                           : Verdict::Failed;
+        const qsizetype verdict = verdicts.indexOf(names[i]);
+        const quint32 colour = verdict < 0 ? Verdict::None : verdict % 2 ? Verdict::Failed : Verdict::Passed;
         list.append({names[i], QStringLiteral("<%1>").arg(i), colour});
     }
     return list;
@@ -76,15 +111,55 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("names");
+        // the variables with a colour marker in a table cell, and the text a passed one reads
+        QTest::addColumn<QStringList>("verdicts");
+        QTest::addColumn<QString>("passed");
 
-        QTest::newRow("Volumenstrom") << "Volumenstrom ostrel.rtf" << "Volumenstrom" << VolumeFlow;
-        QTest::newRow("Mechanik ostrel") << "Mechanik ostrel.rtf" << "Mechanik" << Mechanics;
-        QTest::newRow("Mechanik Brivan") << "Mechanik Brivan.rtf" << "Mechanik" << Mechanics;
+        const QStringList checks = {"%pe%", "%pp%", "%pi%", "%he2%"};
+        const QString valid = QStringLiteral("gültig / valid");
+        QTest::newRow("Volumenstrom") << "Volumenstrom ostrel.rtf" << "Volumenstrom" << VolumeFlow << QStringList()
+                                      << QString();
+        QTest::newRow("Mechanik ostrel") << "Mechanik ostrel.rtf" << "Mechanik" << Mechanics << checks << valid;
+        QTest::newRow("Mechanik Brivan") << "Mechanik Brivan.rtf" << "Mechanik" << Mechanics << checks << valid;
         for (const char *file : {"Hydraulik FITO ostrel.rtf", "Hydraulik FOTI ostrel.rtf", "Hydraulik FITO Brivan.rtf",
                                  "Hydraulik FOTI Brivan.rtf"})
-            QTest::newRow(file) << file << "Hydraulik" << Hydraulics;
-        QTest::newRow("Konischer Korb") << "Konischer Korb ostrel.rtf" << "Konischer Korb" << ConicalBasket;
-        QTest::newRow("Mengenermittlung") << "Mengenermittlung ostrel.rtf" << "Mengenermittlung" << Quantities;
+            QTest::newRow(file) << file << "Hydraulik" << Hydraulics << QStringList() << QString();
+        QTest::newRow("Konischer Korb") << "Konischer Korb ostrel.rtf" << "Konischer Korb" << ConicalBasket
+                                        << QStringList() << QString();
+        QTest::newRow("Mengenermittlung") << "Mengenermittlung ostrel.rtf" << "Mengenermittlung" << Quantities
+                                          << QStringList{"%lf%"} << QString();
+        const QString fulfilled = QStringLiteral("erfüllt / fullfilled");
+        QTest::newRow("Statik ostrel") << "Statik ostrel.rtf" << "Statik" << Statics << QStringList{"%bed%"}
+                                       << fulfilled;
+        QTest::newRow("Statik Brivan") << "Statik Brivan.rtf" << "Statik" << Statics << QStringList{"%bed%"}
+                                       << fulfilled;
+        QTest::newRow("Boden") << "Mechanik Allgemein Boden ostrel.rtf" << "Mechanik Allgemein Boden" << FlatBottom
+                               << QStringList() << QString();
+        QTest::newRow("Hebeösen") << "Mechanik Allgemein Hebeösen ostrel.rtf" << "Mechanik Allgemein Hebeösen"
+                                  << LiftingLugs << QStringList() << QString();
+        QTest::newRow("Klemmring") << "Mechanik Allgemein Klemmring ostrel.rtf" << "Mechanik Allgemein Klemmring"
+                                   << ClampRing << QStringList() << QString();
+        QTest::newRow("Knicksicherheit") << "Mechanik Allgemein Knicksicherheit ostrel.rtf"
+                                         << "Mechanik Allgemein Knicksicherheit" << Buckling << QStringList()
+                                         << QString();
+        QTest::newRow("Harzfänger") << "Harzfänger ostrel.rtf" << "Harzfänger" << ResinTrap << QStringList()
+                                    << QString();
+        QTest::newRow("FE Hohlstahl Rohr")
+            << "FE Hohlstahl Rohr ostrel.rtf" << "FE Hohlstahl Rohr"
+            << ManufacturingUnits({"%nsz%", "%nsg%", "%nz%", "%adv%", "%idv%", "%sv%", "%lz%", "%lg%"}, 8)
+            << QStringList() << QString();
+        QTest::newRow("FE Blech Ronde") << "FE Blech Ronde ostrel.rtf" << "FE Blech Ronde"
+                                        << ManufacturingUnits({"%nsz%", "%nsg%", "%adv%", "%idv%", "%hv%", "%az%",
+                                                               "%ag%"}, 8)
+                                        << QStringList() << QString();
+        QTest::newRow("FE Stabstahl") << "FE Stabstahl ostrel.rtf" << "FE Stabstahl"
+                                      << ManufacturingUnits({"%nsz%", "%nsg%", "%nz%", "%adv%", "%idv%", "%hv%",
+                                                             "%bv%", "%lz%", "%lg%"}, 10)
+                                      << QStringList() << QString();
+        QTest::newRow("FE Blech Rohr") << "FE Blech Rohr ostrel.rtf" << "FE Blech Rohr"
+                                       << ManufacturingUnits({"%nsz%", "%nsg%", "%nz%", "%adv%", "%idv%", "%sv%",
+                                                              "%lv%", "%bv%", "%az%", "%ag%"}, 10)
+                                       << QStringList() << QString();
     }
 
     // Each sheet shows every value of its module and nothing of the
@@ -94,6 +169,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, group);
         QFETCH(QStringList, names);
+        QFETCH(QStringList, verdicts);
+        QFETCH(QString, passed);
 
         QTextDocument doc;
         SheetPage page;
@@ -101,11 +178,21 @@ private slots:
         QCOMPARE(page.orientation, QPageLayout::Portrait);
         QCOMPARE(page.size.id(), QPageSize::A4);
 
-        FillMasks(doc, group, ValuesFor(names));
+        const ReportList list = ValuesFor(names, verdicts);
+        FillMasks(doc, group, list);
         const QString text = doc.toPlainText();
         for (int i = 0; i < names.size(); ++i)
             QVERIFY2(text.contains(QStringLiteral("<%1>").arg(i)), qPrintable(names[i]));
-        QVERIFY(text.contains(QStringLiteral("gültig / valid")) || group != QLatin1String("Mechanik"));
+        QVERIFY(passed.isEmpty() || text.contains(passed));
+        // a verdict colours the table cell that shows its variable
+        for (const TVariablen &entry : list) {
+            if (!verdicts.contains(entry.VarName))
+                continue;
+            const QTextCursor found = doc.find(entry.VarValue);
+            QVERIFY2(found.currentTable(), qPrintable(entry.VarName));
+            QCOMPARE(found.currentTable()->cellAt(found).format().background().color(),
+                     ScreenColour(entry.VarColor));
+        }
 
         static const QRegularExpression placeholder(QStringLiteral("%[a-z0-9_]+%"));
         QStringList left;
@@ -123,7 +210,12 @@ private slots:
         for (const char *file : {"Volumenstrom ostrel.rtf", "Mechanik ostrel.rtf", "Mechanik Brivan.rtf",
                                  "Hydraulik FITO ostrel.rtf", "Hydraulik FOTI ostrel.rtf", "Hydraulik FITO Brivan.rtf",
                                  "Hydraulik FOTI Brivan.rtf", "Konischer Korb ostrel.rtf",
-                                 "Mengenermittlung ostrel.rtf"})
+                                 "Mengenermittlung ostrel.rtf", "Statik ostrel.rtf", "Statik Brivan.rtf",
+                                 "Mechanik Allgemein Boden ostrel.rtf", "Mechanik Allgemein Hebeösen ostrel.rtf",
+                                 "Mechanik Allgemein Klemmring ostrel.rtf",
+                                 "Mechanik Allgemein Knicksicherheit ostrel.rtf", "Harzfänger ostrel.rtf",
+                                 "FE Hohlstahl Rohr ostrel.rtf",
+                                 "FE Blech Ronde ostrel.rtf", "FE Stabstahl ostrel.rtf", "FE Blech Rohr ostrel.rtf"})
             QTest::newRow(file) << file;
     }
 
@@ -149,7 +241,7 @@ private slots:
         QVERIFY(QFile::copy(qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/install/data/data1"),
                             DataFolder() + QStringLiteral("data1")));
         const QList<MaskEntry> masks = ReadMaskList();
-        QCOMPARE(masks.size(), 9);
+        QCOMPARE(masks.size(), 20);
         for (const MaskEntry &mask : masks) {
             const QString file = mask.location.section(QLatin1Char('\\'), -1);
             const bool known = std::any_of(DefaultMasks().begin(), DefaultMasks().end(), [&](const DefaultMask &row) {
@@ -160,6 +252,7 @@ private slots:
         }
         QCOMPARE(StandardMask(QStringLiteral("Hydraulik"))->name, QStringLiteral("FITO ostrel"));
         QCOMPARE(StandardMask(QStringLiteral("Mechanik"))->name, QStringLiteral("ostrel"));
+        QCOMPARE(StandardMask(QStringLiteral("Statik"))->name, QStringLiteral("ostrel"));
     }
 
     // Without a pipe diameter the hydraulics sheet ends before its zeta page.
