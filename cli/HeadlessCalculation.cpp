@@ -308,13 +308,16 @@ CalculationResult RunCalculation(const CalculationRequest &request)
     }
 
     if (opened) {
-        // a frame without a "Berechnen" button answers the choices it is given
-        if (FindModule(request.frame)->buttons == ButtonRow::None) {
-            for (const auto &field : request.fields)
+        // a frame without a "Berechnen" button answers the choices it is given;
+        // elsewhere a list value given is picked as the user would, so what
+        // the pick looks up is there before the calculation
+        const bool calculates = FindModule(request.frame)->buttons != ButtonRow::None;
+        for (const auto &field : request.fields) {
+            if (!calculates || fields.definition(fields.indexOf(field.first)).kind == FieldKind::List)
                 calculation->ListChange(field.first);
-        } else {
-            calculation->BtnBerechnenClick();
         }
+        if (calculates)
+            calculation->BtnBerechnenClick();
         // nobody is there to answer the replace question
         if (!request.saveFile.isEmpty())
             SaveCalculation(fields, request.saveFile, ExistingEntry::Replace);

@@ -95,6 +95,22 @@ private slots:
                  QStringLiteral("2.5"));
     }
 
+    // A list value given is picked as in the window, so the resin trap's type
+    // dimensions are looked up before the calculation uses them.
+    void listPickLooksUpBeforeCalculating()
+    {
+        const QString database = qEnvironmentVariable("SPALTRIX_BINARY_DIR") + QStringLiteral("/data/spaltrix.sqlite");
+        const QJsonObject result = run({QStringLiteral("--db"), database, QStringLiteral("FrameHarzfaenger"),
+                                        QStringLiteral("Rohrgröße=DN 100"),
+                                        QStringLiteral("Druckstufe=PN 16"), QStringLiteral("Durchfluss=50"),
+                                        QStringLiteral("Spaltweite=0,25")},
+                                       0);
+        const QJsonObject fields = result.value("fields").toObject();
+        QVERIFY(!fields.value("ADRohr").toObject().value("text").toString().isEmpty());
+        QVERIFY(!fields.value("Konstruktion").toObject().value("text").toString().isEmpty());
+        QVERIFY(!fields.value("LFilter").toObject().value("text").toString().isEmpty());
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
