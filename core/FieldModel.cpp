@@ -230,7 +230,8 @@ QString PagePanelName(int page)
 }
 
 FieldModel::FieldModel(const QString &frame, const QString &design)
-    : m_description(descriptionOf(frame, design)), m_states(m_description->initialStates)
+    : m_description(descriptionOf(frame, design)), m_states(m_description->initialStates),
+      m_textStamps(m_states.size(), 0)
 {
     for (const FieldState &state : std::as_const(m_states))
         m_neutralColors << state.color;
@@ -304,6 +305,7 @@ void FieldModel::setText(int index, const QString &text)
     default:
         return;
     }
+    m_textStamps[index] = ++m_stamp;
     if (state.text == shown)
         return;
     state.text = shown;
@@ -400,6 +402,15 @@ void FieldModel::setNeutralColor(const QString &name, quint32 bgr)
     if (const int index = indexOf(name); index >= 0) {
         m_neutralColors[index] = bgr;
         setColor(index, bgr);
+    }
+}
+
+void FieldModel::neutraliseResultsUnwrittenSince(quint64 since, int page)
+{
+    for (int index = 0; index < count(); ++index) {
+        const int fieldPage = definition(index).page;
+        if (isResult(index) && m_textStamps[index] <= since && (page <= 0 || fieldPage == 0 || fieldPage == page))
+            setColor(index, m_neutralColors[index]);
     }
 }
 

@@ -116,6 +116,12 @@ public:
     void setNeutralColor(const QString &name, quint32 bgr);
     // Result fields take their neutral colour: no verdict until the next calculation.
     void resetResultColors();
+    // Every text written is stamped, also when it stays the same, so that a
+    // failed calculation can tell the results it reached from older ones.
+    quint64 stamp() const { return m_stamp; }
+    // Results whose text no write reached since the stamp lose their verdict
+    // colour. page 0: the whole frame; k: outside the pages and on page k.
+    void neutraliseResultsUnwrittenSince(quint64 since, int page);
 
     // A check box or radio button takes "1" for checked, as calculation files store it.
     void setValue(int index, const QString &value);
@@ -139,6 +145,8 @@ private:
     std::shared_ptr<const FrameDescription> m_description;
     QList<FieldState> m_states;
     QList<quint32> m_neutralColors; // by field index
+    QList<quint64> m_textStamps;    // by field index
+    quint64 m_stamp = 0;
     FieldObserver *m_observer = nullptr;
 };
 

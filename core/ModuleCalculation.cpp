@@ -59,6 +59,12 @@ void ModuleCalculation::TabClick(const QString &sender)
 
 bool ModuleCalculation::calculateProtected(const std::function<void()> &body)
 {
+    return runProtected(visiblePage(), body);
+}
+
+bool ModuleCalculation::runProtected(int page, const std::function<void()> &body)
+{
+    const quint64 start = m_fields.stamp();
     std::feclearexcept(FE_ALL_EXCEPT);
     try {
         body();
@@ -66,13 +72,15 @@ bool ModuleCalculation::calculateProtected(const std::function<void()> &body)
     } catch (const std::exception &) {
         // CalculationFailed, and whatever else a step throws, ends the block alike
     }
+    // a verdict of an earlier run must not pass for this one's
+    m_fields.neutraliseResultsUnwrittenSince(start, page);
     ShowWarning(true, Messages::CheckInputs);
     return false;
 }
 
 bool ModuleCalculation::calculateIfComplete(const std::function<void()> &body)
 {
-    return CheckRequiredFields(true, m_fields) && calculateProtected(body);
+    return CheckRequiredFields(true, m_fields) && runProtected(0, body);
 }
 
 bool ModuleCalculation::calculateCompleteGroups(const QList<QStringList> &groups,

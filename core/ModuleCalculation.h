@@ -62,7 +62,8 @@ protected:
     void setColor(const QString &name, quint32 bgr) { m_fields.setColor(name, bgr); }
 
     // Runs a calculation in one protected block: a failure leaves what was
-    // written so far and shows "Fehler! Bitte Eingaben überprüfen".
+    // written so far, takes the verdict colour from the visible page's
+    // results it did not reach and shows "Fehler! Bitte Eingaben überprüfen".
     bool calculateProtected(const std::function<void()> &body);
     // The usual "Berechnen": with every required field of the frame filled
     // (else "Bitte alle Felder ausfüllen!"), body in one protected block.
@@ -84,5 +85,7 @@ protected:
     void writeResult(const QString &name, int16_t decimals, long double value);
 
 private:
+    bool runProtected(int page, const std::function<void()> &body);
+
     FieldModel m_fields;
 };

@@ -128,6 +128,24 @@ private slots:
         QCOMPARE(shownColor(frame, u"rA"_s), fromBgr(FieldColors::Result));
     }
 
+    // A run that stops before rB keeps the verdict of rA, which it reached,
+    // but rB's old verdict must not pass for this run's.
+    void failedRunLeavesNoOldVerdict()
+    {
+        ResultsFrame frame;
+        frame.setText(u"nA"_s, u"20"_s);
+        frame.setText(u"nB"_s, u"20"_s);
+        frame.calculation().BtnBerechnenClick();
+        QCOMPARE(frame.color(u"rB"_s), Verdict::Failed);
+
+        frame.setText(u"nB"_s, u"zwanzig"_s);
+        frame.calculation().BtnBerechnenClick();
+        QCOMPARE(WarningLine::instance().text(), u"Fehler! Bitte Eingaben überprüfen"_s);
+        QCOMPARE(frame.color(u"rA"_s), Verdict::Failed);
+        QCOMPARE(frame.color(u"rB"_s), FieldColors::Result);
+        QCOMPARE(shownColor(frame, u"rB"_s), fromBgr(FieldColors::Result));
+    }
+
     void fileWithoutTheModuleKeepsTheWork()
     {
         // an entry of another module only
