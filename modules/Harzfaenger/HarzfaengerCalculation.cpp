@@ -217,12 +217,7 @@ void HarzfaengerCalculation::BtnBerechnenClick()
         Dialogs().message(ConstructionUnreadable);
         return;
     }
-    calculateProtected([&] {
-        // the type's dimensions are no results: a failure must not empty them
-        for (const TypeField &shown : typeFields())
-            setText(shown.field, text(shown.field));
-        calculate(*type);
-    });
+    calculateProtected([&] { calculate(*type); });
 }
 
 void HarzfaengerCalculation::calculate(const TrapType &type)
