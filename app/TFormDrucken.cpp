@@ -334,11 +334,16 @@ void TFormDrucken::paintPreview(QPrinter *printer)
     for (int page = 1; page <= pageCount(); ++page)
         pages << page;
     RenderOnPrinter(m_sheet.renderer(), *printer, pages, true);
+    // The preview frames every page with the paper of the page shown.
+    printer->setPageLayout(m_sheet.renderer().pageLayout(m_page));
 }
 
 void TFormDrucken::showPage(int page)
 {
+    const bool otherPaper = !SamePaper(m_sheet.renderer().pageLayout(page), m_previewPrinter.pageLayout());
     m_page = page;
+    if (otherPaper)
+        m_preview->updatePreview();
     if (page <= pageCount())
         m_preview->setCurrentPage(page);
     m_pageLabel->setText(QStringLiteral("Seite %1/%2").arg(page).arg(pageCount()));

@@ -26,8 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ReadRtfDocument(rtf, doc, &page, &bands) != RtfError::None)
         return 0;
 
+    const SheetPage first = PageOfPaper(page.paper);
+    const std::vector<SheetSection> laterSections = SplitSections(doc, first, page.laterSections);
     SheetRenderer renderer(doc, &bands);
-    renderer.setPage(PageOfTemplate(page));
+    renderer.setPage(first);
+    renderer.setLaterSections(&laterSections);
     const int pages = renderer.paginate();
     renderer.setPageCount(pages);
     renderer.blankPages();

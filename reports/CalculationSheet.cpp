@@ -2,12 +2,22 @@
 
 #include "reports/MaskCatalog.h"
 #include "reports/MaskFiller.h"
+#include "reports/MaskTemplate.h"
 
 CalculationSheet::CalculationSheet() : m_renderer(m_doc, &m_bands)
 {
     for (QTextDocument *doc : {&m_doc, &m_bands.header, &m_bands.footer})
         doc->setUndoRedoEnabled(false);
     m_doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Spaltrix!"));
+    m_renderer.setLaterSections(&m_laterSections);
+}
+
+QList<QTextDocument *> CalculationSheet::documents()
+{
+    QList<QTextDocument *> docs{&m_doc, &m_bands.header, &m_bands.footer};
+    for (const SheetSection &section : m_laterSections)
+        docs << section.doc.get();
+    return docs;
 }
 
 void CalculationSheet::load(const std::optional<MaskEntry> &mask)
@@ -15,25 +25,26 @@ void CalculationSheet::load(const std::optional<MaskEntry> &mask)
     m_doc.clear();
     m_bands.header.clear();
     m_bands.footer.clear();
+    m_laterSections.clear();
     m_loadError.clear();
     // With a null page size the layout waits for paginate instead of
     // following every single edit of loading and filling.
     m_doc.setPageSize(QSizeF(0, 0));
     SheetPage page;
     if (mask)
-        m_loadError = LoadTemplate(MaskPath(mask->location), m_doc, page, &m_bands).error;
+        m_loadError = LoadTemplate(MaskPath(mask->location), m_doc, page, &m_bands, &m_laterSections).error;
     m_renderer.setPage(page);
 }
 
 void CalculationSheet::fill(const QString &group, const ReportList &variables)
 {
-    for (QTextDocument *doc : {&m_doc, &m_bands.header, &m_bands.footer})
+    for (QTextDocument *doc : documents())
         FillMasks(*doc, group, variables);
 }
 
 void CalculationSheet::replacePlaceholder(const QString &placeholder, const QString &text)
 {
-    for (QTextDocument *doc : {&m_doc, &m_bands.header, &m_bands.footer})
+    for (QTextDocument *doc : documents())
         ReplacePlaceholder(*doc, placeholder, text);
 }
 

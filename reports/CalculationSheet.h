@@ -15,8 +15,10 @@ class CalculationSheet
 public:
     CalculationSheet();
 
+    // The sheet's first part; later sections on other paper follow it.
     QTextDocument &document() { return m_doc; }
     const QTextDocument &document() const { return m_doc; }
+    const std::vector<SheetSection> &laterSections() const { return m_laterSections; }
     const RtfBands &bands() const { return m_bands; }
     SheetRenderer &renderer() { return m_renderer; }
     const SheetRenderer &renderer() const { return m_renderer; }
@@ -37,8 +39,11 @@ public:
     int paginate(const QString &group);
 
 private:
+    QList<QTextDocument *> documents();
+
     QTextDocument m_doc;
     RtfBands m_bands;
+    std::vector<SheetSection> m_laterSections;
     SheetRenderer m_renderer;
     QString m_loadError;
 };

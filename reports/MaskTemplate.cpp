@@ -7,26 +7,16 @@
 #include <QDir>
 #include <QTextDocument>
 
-SheetPage PageOfTemplate(const RtfPageSetup &setup)
-{
-    SheetPage page;
-    const QSizeF paper = setup.paperSizeMm;
-    if (paper.width() <= 0 || paper.height() <= 0)
-        return page;
-    page.size = QPageSize(paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    const bool wide = paper.width() > paper.height();
-    const bool landscape = wide ? !setup.landscape : setup.landscape;
-    page.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    return page;
-}
-
-TemplateLoad LoadTemplate(const QString &path, QTextDocument &doc, SheetPage &page, RtfBands *bands)
+TemplateLoad LoadTemplate(const QString &path, QTextDocument &doc, SheetPage &page, RtfBands *bands,
+                          std::vector<SheetSection> *laterSections)
 {
     RtfPageSetup setup;
     const QString name = QDir::toNativeSeparators(path);
     switch (ReadRtfFile(path, doc, &setup, bands)) {
     case RtfError::None:
-        page = PageOfTemplate(setup);
+        page = PageOfPaper(setup.paper);
+        if (laterSections)
+            *laterSections = SplitSections(doc, page, setup.laterSections);
         return {};
     case RtfError::TooLarge:
         return {QStringLiteral("Die Druckmaske \u201E%1\u201C ist größer als %2 MB und wird nicht geladen.")

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -71,6 +72,18 @@ private:
 int LineHeight(bool bold)
 {
     return qCeil(QFontMetricsF(LineFont(bold), &LayoutDevice()).height());
+}
+
+QPageLayout LayoutOf(const SheetPage &page)
+{
+    return QPageLayout(page.size, page.orientation, QMarginsF());
+}
+
+// The paper in layout units.
+QRectF PageRect(const SheetPage &page)
+{
+    const QSizeF mm = LayoutOf(page).fullRect(QPageLayout::Millimeter).size();
+    return QRectF(0, 0, MillimetresToLayout(mm.width()), MillimetresToLayout(mm.height()));
 }
 
 // Space between a template's header or footer and the body.
@@ -148,54 +161,76 @@ void SheetRenderer::setPageSetup(const PageSetup &setup)
     m_setup = setup;
 }
 
-QPageLayout SheetRenderer::pageLayout() const
+QPageLayout SheetRenderer::pageLayout(int page) const
 {
-    return QPageLayout(m_page.size, m_page.orientation, QMarginsF());
+    const Part *part = partOf(page);
+    return LayoutOf(part ? part->page : m_page);
 }
 
-QRectF SheetRenderer::pageRect() const
-{
-    const QSizeF mm = pageLayout().fullRect(QPageLayout::Millimeter).size();
-    return QRectF(0, 0, MillimetresToLayout(mm.width()), MillimetresToLayout(mm.height()));
-}
-
-QRectF SheetRenderer::printArea() const
+QRectF SheetRenderer::printArea(const SheetPage &page) const
 {
     const QMarginsF &mm = m_setup.marginsMm;
-    return pageRect().marginsRemoved(QMarginsF(MillimetresToLayout(mm.left()), MillimetresToLayout(mm.top()),
-                                               MillimetresToLayout(mm.right()), MillimetresToLayout(mm.bottom())));
+    return PageRect(page).marginsRemoved(QMarginsF(MillimetresToLayout(mm.left()), MillimetresToLayout(mm.top()),
+                                                   MillimetresToLayout(mm.right()), MillimetresToLayout(mm.bottom())));
+}
+
+const SheetRenderer::Part *SheetRenderer::partOf(int page) const
+{
+    const Part *found = nullptr;
+    for (const Part &part : m_parts) {
+        if (part.firstPage <= page)
+            found = &part;
+    }
+    return found;
 }
 
 int SheetRenderer::paginate()
 {
-    // A null page size keeps the layout idle until the real one is set:
-    // the sheet is laid out once, not after every step.
-    m_doc.setPageSize(QSizeF(0, 0));
-    UseLayoutDevice(m_doc);
+    m_parts.clear();
+    m_parts.push_back(Part{&m_doc, m_page});
+    if (m_laterSections) {
+        for (const SheetSection &section : *m_laterSections)
+            m_parts.push_back(Part{section.doc.get(), section.page});
+    }
+    int pages = 0;
+    for (Part &part : m_parts) {
+        layOut(part);
+        part.firstPage = pages + 1;
+        pages += part.pages;
+    }
+    return pages;
+}
 
-    const qreal width = printArea().width();
-    FitTablesToWidth(m_doc, LayoutToDocumentUnits(width));
+void SheetRenderer::layOut(Part &part) const
+{
+    QTextDocument &doc = *part.doc;
+    // A null page size keeps the layout idle until the real one is set:
+    // the document is laid out once, not after every step.
+    doc.setPageSize(QSizeF(0, 0));
+    UseLayoutDevice(doc);
+
+    const qreal width = printArea(part.page).width();
+    FitTablesToWidth(doc, LayoutToDocumentUnits(width));
     // The bands take the top and bottom of the print area, so the body
     // starts below the header and ends above the footer.
     qreal headerSpace = 0;
     qreal footerSpace = 0;
-    m_footerHeight = 0;
+    part.footerHeight = 0;
     if (m_bands) {
         const QString date = QLocale().toString(Platform().now().date(), QLocale::ShortFormat);
-        const auto space = [&](const QTextDocument &band) {
+        const auto space = [&](QTextDocument &band) {
+            FitTablesToWidth(band, LayoutToDocumentUnits(width));
             const qreal height = band.isEmpty() ? 0 : BandOnPage(band, width, date, 1, 1)->size().height();
             return height > 0 ? height + MillimetresToLayout(BandGapMm) : 0;
         };
-        for (QTextDocument *band : {&m_bands->header, &m_bands->footer})
-            FitTablesToWidth(*band, LayoutToDocumentUnits(width));
         headerSpace = space(m_bands->header);
         footerSpace = space(m_bands->footer);
-        m_footerHeight = footerSpace > 0 ? footerSpace - MillimetresToLayout(BandGapMm) : 0;
+        part.footerHeight = footerSpace > 0 ? footerSpace - MillimetresToLayout(BandGapMm) : 0;
     }
 
     // The root frame's margins repeat on every page; the layout scales them
     // from document units to its device.
-    QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
+    QTextFrameFormat root = doc.rootFrame()->frameFormat();
     const QMarginsF &mm = m_setup.marginsMm;
     root.setTopMargin(MillimetresToDocumentUnits(mm.top()) + LayoutToDocumentUnits(headerSpace));
     root.setBottomMargin(MillimetresToDocumentUnits(mm.bottom()) + LayoutToDocumentUnits(footerSpace));
@@ -203,9 +238,9 @@ int SheetRenderer::paginate()
     root.setRightMargin(MillimetresToDocumentUnits(mm.right()));
     root.setPadding(0);
     root.setBorder(0);
-    m_doc.rootFrame()->setFrameFormat(root);
-    m_doc.setPageSize(pageRect().size());
-    return m_doc.pageCount();
+    doc.rootFrame()->setFrameFormat(root);
+    doc.setPageSize(PageRect(part.page).size());
+    part.pages = doc.pageCount();
 }
 
 QString SheetRenderer::lineText(const QString &text, int page, const QString &date) const
@@ -217,10 +252,10 @@ QString SheetRenderer::lineText(const QString &text, int page, const QString &da
     return line;
 }
 
-void SheetRenderer::paintLines(QPainter &painter, int page, const QString &date, bool header) const
+void SheetRenderer::paintLines(QPainter &painter, const Part &part, int page, const QString &date, bool header) const
 {
-    const QRectF paper = pageRect();
-    const QRectF area = printArea();
+    const QRectF paper = PageRect(part.page);
+    const QRectF area = printArea(part.page);
     const PageLinePlace left = header ? PageLinePlace::HeaderLeft : PageLinePlace::FooterLeft;
     const PageLinePlace mid = header ? PageLinePlace::HeaderMid : PageLinePlace::FooterMid;
     const PageLinePlace right = header ? PageLinePlace::HeaderRight : PageLinePlace::FooterRight;
@@ -245,11 +280,11 @@ void SheetRenderer::paintLines(QPainter &painter, int page, const QString &date,
     draw(mid, [&](qreal width) { return (paper.left() + paper.right() - width) / 2; });
 }
 
-void SheetRenderer::paintBands(QPainter &painter, int page, const QString &date) const
+void SheetRenderer::paintBands(QPainter &painter, const Part &part, int page, const QString &date) const
 {
     if (!m_bands)
         return;
-    const QRectF area = printArea();
+    const QRectF area = printArea(part.page);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     const auto draw = [&](const QTextDocument &band, qreal top) {
@@ -262,24 +297,27 @@ void SheetRenderer::paintBands(QPainter &painter, int page, const QString &date)
         painter.restore();
     };
     draw(m_bands->header, area.top());
-    draw(m_bands->footer, area.bottom() - m_footerHeight);
+    draw(m_bands->footer, area.bottom() - part.footerHeight);
 }
 
 QList<int> SheetRenderer::blankPages() const
 {
-    const qreal pageHeight = m_doc.pageSize().height();
     std::vector<bool> used(size_t(std::max(m_pageCount, 0)), false);
-    const QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
-    for (QTextBlock block = m_doc.begin(); block.isValid() && pageHeight > 0; block = block.next()) {
-        const QTextLayout *lines = block.layout();
-        if (block.length() <= 1 || !lines)
-            continue;
-        const QPointF origin = layout->blockBoundingRect(block).topLeft();
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            const qsizetype page = qsizetype((origin.y() + line.y()) / pageHeight);
-            if (line.textLength() > 0 && page >= 0 && page < qsizetype(used.size()))
-                used[size_t(page)] = true;
+    for (const Part &part : m_parts) {
+        const QTextDocument &doc = *part.doc;
+        const qreal pageHeight = doc.pageSize().height();
+        const QAbstractTextDocumentLayout *layout = doc.documentLayout();
+        for (QTextBlock block = doc.begin(); block.isValid() && pageHeight > 0; block = block.next()) {
+            const QTextLayout *lines = block.layout();
+            if (block.length() <= 1 || !lines)
+                continue;
+            const QPointF origin = layout->blockBoundingRect(block).topLeft();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QTextLine line = lines->lineAt(i);
+                const qsizetype page = part.firstPage - 1 + qsizetype((origin.y() + line.y()) / pageHeight);
+                if (line.textLength() > 0 && page >= 0 && page < qsizetype(used.size()))
+                    used[size_t(page)] = true;
+            }
         }
     }
     QList<int> blank;
@@ -292,8 +330,11 @@ QList<int> SheetRenderer::blankPages() const
 
 void SheetRenderer::paintPage(QPainter &painter, int page, const QString &date, bool marginLines) const
 {
-    const QRectF paper = pageRect();
-    const qreal offset = (page - 1) * m_doc.pageSize().height();
+    const Part *part = partOf(page);
+    if (!part)
+        return;
+    const QRectF paper = PageRect(part->page);
+    const qreal offset = (page - part->firstPage) * part->doc->pageSize().height();
 
     painter.save();
     painter.setClipRect(paper);
@@ -301,17 +342,17 @@ void SheetRenderer::paintPage(QPainter &painter, int page, const QString &date, 
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = paper.translated(0, offset);
     context.palette.setColor(QPalette::Text, Qt::black);
-    m_doc.documentLayout()->draw(&painter, context);
+    part->doc->documentLayout()->draw(&painter, context);
     painter.restore();
 
-    paintLines(painter, page, date, true);
-    paintLines(painter, page, date, false);
-    paintBands(painter, page, date);
+    paintLines(painter, *part, page, date, true);
+    paintLines(painter, *part, page, date, false);
+    paintBands(painter, *part, page, date);
 
     if (marginLines) {
         painter.save();
         painter.setPen(QPen(Qt::gray, 0, Qt::DotLine));
-        painter.drawRect(printArea());
+        painter.drawRect(printArea(part->page));
         painter.restore();
     }
 }
@@ -320,7 +361,7 @@ bool SheetRenderer::renderPages(QPagedPaintDevice &device, const QList<int> &pag
 {
     if (pages.isEmpty())
         return true;
-    device.setPageLayout(pageLayout());
+    device.setPageLayout(pageLayout(pages.first()));
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -328,11 +369,18 @@ bool SheetRenderer::renderPages(QPagedPaintDevice &device, const QList<int> &pag
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(qreal(device.logicalDpiX()) / LayoutDpi, qreal(device.logicalDpiY()) / LayoutDpi);
 
+    // Only a PDF engine takes other paper while it paints; a new paper
+    // applies from the next page on.
+    const bool paperCanChange = device.paintEngine() && device.paintEngine()->type() == QPaintEngine::Pdf;
     const QString date = QLocale().toString(Platform().now().date(), QLocale::ShortFormat);
     bool first = true;
     for (int page : pages) {
-        if (!first)
+        if (!first) {
+            const QPageLayout layout = pageLayout(page);
+            if (paperCanChange && !SamePaper(layout, device.pageLayout()))
+                device.setPageLayout(layout);
             device.newPage();
+        }
         first = false;
         paintPage(painter, page, date, marginLines);
     }
@@ -350,6 +398,11 @@ bool SheetRenderer::writePdf(const QString &path) const
     for (int page = 1; page <= m_pageCount; ++page)
         pages << page;
     return renderPages(writer, pages);
+}
+
+bool SamePaper(const QPageLayout &a, const QPageLayout &b)
+{
+    return a.pageSize().isEquivalentTo(b.pageSize()) && a.orientation() == b.orientation();
 }
 
 QList<int> PrintOrder(int from, int to, int copies, bool collate)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/MaskTemplate.h"
 #include "reports/PageSetup.h"
+#include "reports/SheetSections.h"
 
 #include <QList>
 #include <QPageLayout>
@@ -15,14 +15,19 @@ struct RtfBands;
 // lines: one implementation for the preview, the printer and PDF files.
 // The layout is made at one fixed resolution, so every output shows the
 // same lines on the same pages. A template's own header and footer take
-// the top and bottom of the print area on every page.
+// the top and bottom of the print area on every page. Later sections on
+// paper of their own follow the document's pages, each on its paper.
 class SheetRenderer
 {
 public:
     explicit SheetRenderer(QTextDocument &doc, RtfBands *bands = nullptr);
 
+    // The paper of the document's pages.
     void setPage(const SheetPage &page);
     const SheetPage &page() const { return m_page; }
+    // Parts of the sheet laid out after the document, each on its own paper;
+    // they must outlive the renderer's use.
+    void setLaterSections(const std::vector<SheetSection> *sections) { m_laterSections = sections; }
     void setPageSetup(const PageSetup &setup);
     const PageSetup &pageSetup() const { return m_setup; }
 
@@ -47,26 +52,42 @@ public:
     // False without counted pages or when the file cannot be written.
     bool writePdf(const QString &path) const;
 
-    // The paper with the sheet's size and orientation, drawn edge to edge.
-    QPageLayout pageLayout() const;
+    // The paper of a page (1-based) with its size and orientation, drawn
+    // edge to edge.
+    QPageLayout pageLayout(int page = 1) const;
 
     // A line's text on one page: "%date%", "%page%" and "%pages%" filled in.
     QString lineText(const QString &text, int page, const QString &date) const;
 
 private:
+    // A document of the sheet with its paper and its place among the pages.
+    struct Part
+    {
+        QTextDocument *doc = nullptr;
+        SheetPage page;
+        int firstPage = 1;
+        int pages = 0;
+        qreal footerHeight = 0;   // layout units
+    };
+
+    void layOut(Part &part) const;
+    const Part *partOf(int page) const;
     void paintPage(QPainter &painter, int page, const QString &date, bool marginLines) const;
-    void paintLines(QPainter &painter, int page, const QString &date, bool header) const;
-    void paintBands(QPainter &painter, int page, const QString &date) const;
-    QRectF pageRect() const;
-    QRectF printArea() const;
+    void paintLines(QPainter &painter, const Part &part, int page, const QString &date, bool header) const;
+    void paintBands(QPainter &painter, const Part &part, int page, const QString &date) const;
+    QRectF printArea(const SheetPage &page) const;
 
     QTextDocument &m_doc;
     RtfBands *m_bands;
-    qreal m_footerHeight = 0;   // layout units
     SheetPage m_page;
+    const std::vector<SheetSection> *m_laterSections = nullptr;
+    std::vector<Part> m_parts;
     PageSetup m_setup;
     int m_pageCount = 0;
 };
+
+// Whether two layouts put a page on the same paper, whatever their margins.
+bool SamePaper(const QPageLayout &a, const QPageLayout &b);
 
 // The order in which pages from..to go to a printer that cannot make
 // copies itself.

@@ -2,6 +2,8 @@
 
 #include "reports/rtf/RtfTable.h"
 
+#include <QTextBlock>
+
 void RtfCursorSink::startParagraph(const QTextBlockFormat &block, const QTextCharFormat &chars)
 {
     if (m_blockUnused) {
@@ -34,4 +36,10 @@ void RtfCursorSink::insertTable(std::unique_ptr<RtfTableModel> table)
     // Qt keeps a block after every table; the next paragraph uses it.
     m_cursor = WriteTable(std::move(*table), m_cursor, m_units);
     m_blockUnused = true;
+}
+
+int RtfCursorSink::nextParagraphPosition() const
+{
+    const QTextBlock block = m_cursor.block();
+    return m_blockUnused ? block.position() : block.position() + block.length();
 }

@@ -17,6 +17,9 @@ public:
     void insertImage(const QTextImageFormat &format) override;
     void insertTable(std::unique_ptr<RtfTableModel> table) override;
 
+    // Where the next paragraph will begin in the document.
+    int nextParagraphPosition() const;
+
 private:
     QTextCursor m_cursor;
     RtfUnits m_units;

@@ -72,7 +72,7 @@ const std::unordered_map<std::string_view, RtfKeyword> &Keywords()
         {"pgwsxn", K(W::SectionPaperWidth)}, {"pghsxn", K(W::SectionPaperHeight)},
         {"marglsxn", K(W::SectionMarginLeft)}, {"margrsxn", K(W::SectionMarginRight)},
         {"margtsxn", K(W::SectionMarginTop)}, {"margbsxn", K(W::SectionMarginBottom)},
-        {"lndscpsxn", K(W::SectionLandscape)}, {"sect", K(W::Section)},
+        {"lndscpsxn", K(W::SectionLandscape)}, {"sectd", K(W::SectionDefaults)}, {"sect", K(W::Section)},
         {"sbknone", K(W::SectionBreak, 0)}, {"sbkpage", K(W::SectionBreak, 1)},
         {"sbkcol", K(W::SectionBreak, 1)}, {"sbkeven", K(W::SectionBreak, 1)}, {"sbkodd", K(W::SectionBreak, 1)},
         {"chftn", K(W::FootnoteMark)}, {"chpgn", K(W::PageNumber)},

@@ -13,7 +13,7 @@ enum class RtfWord {
     Ansi, AnsiCodePage, DefaultFont, DefaultTab, UnicodeSkip, Unicode,
     PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop, MarginBottom, Landscape,
     SectionPaperWidth, SectionPaperHeight, SectionMarginLeft, SectionMarginRight,
-    SectionMarginTop, SectionMarginBottom, SectionLandscape, Section, SectionBreak,
+    SectionMarginTop, SectionMarginBottom, SectionLandscape, SectionDefaults, Section, SectionBreak,
     // font and colour tables
     Font, FontCharset, FontCodePage, FontFamily, Red, Green, Blue,
     // characters

@@ -548,20 +548,34 @@ void RtfParser::documentWord(RtfKeyword keyword, const RtfToken &token)
         m_formatDirty = true;
         break;
     case RtfWord::PaperWidth:
-    case RtfWord::SectionPaperWidth:
-        if (twips > 0 && (firstSection || keyword.word == RtfWord::PaperWidth))
-            m_page.paperSizeMm.setWidth(Millimetres(twips));
+        if (twips > 0) {
+            m_documentPaper.sizeMm.setWidth(Millimetres(twips));
+            m_page.paper.sizeMm.setWidth(Millimetres(twips));
+        }
         break;
     case RtfWord::PaperHeight:
-    case RtfWord::SectionPaperHeight:
-        if (twips > 0 && (firstSection || keyword.word == RtfWord::PaperHeight))
-            m_page.paperSizeMm.setHeight(Millimetres(twips));
+        if (twips > 0) {
+            m_documentPaper.sizeMm.setHeight(Millimetres(twips));
+            m_page.paper.sizeMm.setHeight(Millimetres(twips));
+        }
+        break;
+    case RtfWord::Landscape:
+        m_documentPaper.landscape = true;
+        m_page.paper.landscape = true;
         break;
     case RtfWord::MarginLeft: m_page.marginsMm.setLeft(Millimetres(twips)); break;
     case RtfWord::MarginRight: m_page.marginsMm.setRight(Millimetres(twips)); break;
     case RtfWord::MarginTop: m_page.marginsMm.setTop(Millimetres(twips)); break;
     case RtfWord::MarginBottom: m_page.marginsMm.setBottom(Millimetres(twips)); break;
-    case RtfWord::Landscape: m_page.landscape = true; break;
+    case RtfWord::SectionPaperWidth:
+        if (twips > 0)
+            sectionPaper().sizeMm.setWidth(Millimetres(twips));
+        break;
+    case RtfWord::SectionPaperHeight:
+        if (twips > 0)
+            sectionPaper().sizeMm.setHeight(Millimetres(twips));
+        break;
+    case RtfWord::SectionLandscape: sectionPaper().landscape = true; break;
     case RtfWord::SectionMarginLeft:
         if (firstSection)
             m_page.marginsMm.setLeft(Millimetres(twips));
@@ -578,15 +592,17 @@ void RtfParser::documentWord(RtfKeyword keyword, const RtfToken &token)
         if (firstSection)
             m_page.marginsMm.setBottom(Millimetres(twips));
         break;
-    case RtfWord::SectionLandscape:
-        if (firstSection)
-            m_page.landscape = true;
+    case RtfWord::SectionDefaults:
+        // a later section starts from the document's paper again
+        if (!m_page.laterSections.isEmpty())
+            sectionPaper() = m_documentPaper;
         break;
     case RtfWord::Section:
         if (m_paragraphOpen)
             closeParagraph();
         ++m_sections;
         m_sectionBreakPending = true;
+        startSection();
         break;
     case RtfWord::SectionBreak:
         if (keyword.value == 0)
@@ -594,6 +610,20 @@ void RtfParser::documentWord(RtfKeyword keyword, const RtfToken &token)
         break;
     default: break;
     }
+}
+
+RtfPaper &RtfParser::sectionPaper()
+{
+    return m_page.laterSections.isEmpty() ? m_page.paper : m_page.laterSections.back().paper;
+}
+
+// Only the body's own sections can start on other paper; a break inside
+// a table or a header stays a page break.
+void RtfParser::startSection()
+{
+    if (!m_capturesFlows || !m_tables.empty())
+        return;
+    m_page.laterSections.push_back(RtfSectionStart{m_body.nextParagraphPosition(), sectionPaper()});
 }
 
 int RtfParser::currentCodePage() const

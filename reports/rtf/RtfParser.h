@@ -65,6 +65,8 @@ private:
     void controlWord(const RtfToken &token);
     bool destination(RtfKeyword keyword, bool ignorable);
     void documentWord(RtfKeyword keyword, const RtfToken &token);
+    RtfPaper &sectionPaper();
+    void startSection();
     void fontTableWord(RtfKeyword keyword, const RtfToken &token);
     void colorTableWord(RtfKeyword keyword, const RtfToken &token);
     void pictureWord(RtfKeyword keyword, const RtfToken &token);
@@ -118,6 +120,7 @@ private:
     RtfPicture m_picture;
     std::size_t m_pictureDepth = 0;
     RtfPageSetup m_page;
+    RtfPaper m_documentPaper;
     int m_sections = 0;
     bool m_sectionBreakPending = false;
     bool m_tableTooWide = false;

@@ -1,17 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <QTextDocument>
 
-// Page of the first section, in millimetres.
+// The paper of a section, in millimetres.
+struct RtfPaper
+{
+    QSizeF sizeMm{210, 297};
+    bool landscape = false;
+};
+
+// A later section of the body: the position of its first character in the
+// document and its paper.
+struct RtfSectionStart
+{
+    int position = 0;
+    RtfPaper paper;
+};
+
+// The first section's paper and margins (millimetres), and where the later
+// sections of the body start.
 struct RtfPageSetup
 {
-    QSizeF paperSizeMm{210, 297};
+    RtfPaper paper;
     QMarginsF marginsMm{25, 25, 25, 25};   // left, top, right, bottom
-    bool landscape = false;
+    QList<RtfSectionStart> laterSections;
 };
 
 // The header and footer a document repeats on every page. Page fields

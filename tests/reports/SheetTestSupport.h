@@ -3,7 +3,9 @@
 #include "core/Platform.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 
 // A clock that always reads the same day, so that "%date%" is known.
@@ -42,4 +44,21 @@ inline int PdfPageCount(const QString &path)
             return line.mid(6).trimmed().toInt();
     }
     return 0;
+}
+
+// Whether each page of a PDF file is wider than tall, as poppler reads it.
+inline QList<bool> PdfPagesWide(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("9999"), path});
+    pdfinfo.waitForFinished();
+    QList<bool> wide;
+    static const QRegularExpression size(QStringLiteral("^Page +\\d+ size: +([0-9.]+) x ([0-9.]+)"));
+    for (const QString &line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = size.match(line);
+        if (match.hasMatch())
+            wide << (match.captured(1).toDouble() > match.captured(2).toDouble());
+    }
+    return wide;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QSpinBox>
@@ -29,6 +30,9 @@ const char *const Sheet = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Arial;}}
 \pard\page Zweite Seite\par
 \page Dritte Seite\par
 })";
+
+const char *const MixedPaperSheet = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\paperw11906\paperh16838
+\pard Hochkant\par\sect\sectd\lndscpsxn\pgwsxn16838\pghsxn11906\pard Quer\par})";
 
 const char *const OtherSheet = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard Brivan %pe%\par})";
 
@@ -134,6 +138,30 @@ private slots:
         QVERIFY(m_dialogs->shown.first().contains(QStringLiteral("elsewhere.rtf")));
         QVERIFY(m_dialogs->shown.first().contains(QStringLiteral("konnte nicht gelesen werden")));
         QVERIFY(form.sheet().document().isEmpty());
+    }
+
+    // The preview shows a page on its own paper.
+    void previewFollowsThePaperOfThePageShown()
+    {
+        const QString other = m_dir.filePath(QStringLiteral("elsewhere.rtf"));
+        WriteFile(other, MixedPaperSheet);
+        TFormDrucken form;
+        form.open();
+        combo(form, "CBMask")->setCurrentIndex(1);
+        form.CBMaskChange();
+        WriteFile(other, OtherSheet);
+        QCOMPARE(form.pageCount(), 2);
+        const auto pageShape = [&] {
+            const QGraphicsScene *scene = form.findChild<QGraphicsView *>()->scene();
+            const QRectF page = scene->items().value(0)->boundingRect();
+            return page.width() > page.height() ? QStringLiteral("quer") : QStringLiteral("hoch");
+        };
+        QCOMPARE(pageShape(), QStringLiteral("hoch"));
+        click(form, "BtnPgUp");
+        QCOMPARE(form.currentPage(), 2);
+        QCOMPARE(pageShape(), QStringLiteral("quer"));
+        click(form, "BtnPgFirst");
+        QCOMPARE(pageShape(), QStringLiteral("hoch"));
     }
 
     void groupWithoutMasksShowsABlankPage()

@@ -3,9 +3,22 @@
 #include "reports/MaskTemplate.h"
 #include "reports/rtf/RtfReader.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+QString Fixture(const QString &name)
+{
+    return qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/tests/reports/rtf/") + name;
+}
+
+} // namespace
 
 class TestMaskTemplates : public QObject
 {
@@ -35,10 +48,10 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(bool, printedWide);
 
-        RtfPageSetup setup;
-        setup.paperSizeMm = paper;
+        RtfPaper setup;
+        setup.sizeMm = paper;
         setup.landscape = landscapeFlag;
-        const SheetPage page = PageOfTemplate(setup);
+        const SheetPage page = PageOfPaper(setup);
         QCOMPARE(int(page.orientation), orientation);
         const QSizeF printed = QPageLayout(page.size, page.orientation, QMarginsF()).fullRect().size();
         QCOMPARE(printed.width() > printed.height(), printedWide);
@@ -61,6 +74,55 @@ private slots:
         QFETCH(bool, inMaskFolder);
         SetFolderPaths(QStringLiteral("/home/user/Spaltrix"));
         QCOMPARE(MaskPath(location), inMaskFolder ? MaskFolder() + location : location);
+    }
+
+    // Sections on other paper become documents of their own, each starting
+    // with its first paragraph or table; the document before keeps no
+    // trace of them.
+    void sectionsOnOtherPaperAreSplitOff()
+    {
+        QTextDocument doc;
+        SheetPage page;
+        std::vector<SheetSection> later;
+        QVERIFY(LoadTemplate(Fixture(QStringLiteral("word-landscape-section.rtf")), doc, page, nullptr, &later));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Nachweis Spaltsieb\nSpaltweite %sw% mm"));
+        QCOMPARE(page.orientation, QPageLayout::Portrait);
+        QCOMPARE(later.size(), size_t(2));
+
+        QTextDocument &wide = *later[0].doc;
+        QCOMPARE(later[0].page.orientation, QPageLayout::Portrait);
+        QCOMPARE(later[0].page.size.size(QPageSize::Millimeter).toSize(), QSize(297, 210));
+        auto *table = qobject_cast<QTextTable *>(wide.rootFrame()->childFrames().value(0));
+        QVERIFY(table);
+        QCOMPARE(table->columns(), 6);
+        QCOMPARE(table->cellAt(1, 2).firstCursorPosition().block().text(), QStringLiteral("%mat%"));
+        QString image;
+        for (QTextBlock block = wide.begin(); block.isValid() && image.isEmpty(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isImageFormat())
+                    image = it.fragment().charFormat().toImageFormat().name();
+            }
+        }
+        QVERIFY(!image.isEmpty());
+        QVERIFY(!wide.resource(QTextDocument::ImageResource, QUrl(image)).value<QImage>().isNull());
+
+        QTextDocument &upright = *later[1].doc;
+        QCOMPARE(later[1].page.orientation, QPageLayout::Portrait);
+        QCOMPARE(upright.toPlainText(), QStringLiteral("Anhang hochkant"));
+        QCOMPARE(upright.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(!(upright.begin().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+    }
+
+    // Sections on the same paper stay together, with their page break.
+    void sectionsOnThePaperBeforeStayTogether()
+    {
+        QTextDocument doc;
+        SheetPage page;
+        std::vector<SheetSection> later;
+        QVERIFY(LoadTemplate(Fixture(QStringLiteral("libreoffice-sections.rtf")), doc, page, nullptr, &later));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Teil A: Eingaben"));
+        QCOMPARE(later.size(), size_t(1));
+        QCOMPARE(later[0].doc->toPlainText(), QStringLiteral("Teil B: Ergebnisse\nTeil C: Bemerkungen"));
     }
 
     void missingTemplateLeavesAnEmptySheet()

@@ -157,6 +157,7 @@ private slots:
     void readsPictures();
     void readsPageSetup_data();
     void readsPageSetup();
+    void recordsLaterSections();
     void readsLibreOfficeSheet();
     void readsLibreOfficeLandscape();
     void readsWordDocument();
@@ -183,11 +184,11 @@ void TestRtfReader::rejectsInputThatIsNotRtf()
     QTextDocument doc;
     doc.setPlainText("old content");
     RtfPageSetup page;
-    page.landscape = true;
+    page.paper.landscape = true;
     QVERIFY(!ReadRtf(input, doc, &page));
     QVERIFY(doc.isEmpty());
-    QCOMPARE(page.paperSizeMm, QSizeF(210, 297));
-    QVERIFY(!page.landscape);
+    QCOMPARE(page.paper.sizeMm, QSizeF(210, 297));
+    QVERIFY(!page.paper.landscape);
 }
 
 void TestRtfReader::readsMissingFileAsEmpty()
@@ -632,13 +633,38 @@ void TestRtfReader::readsPageSetup()
     QTextDocument doc;
     RtfPageSetup page;
     QVERIFY(ReadRtf(rtf, doc, &page));
-    QCOMPARE(qRound(page.paperSizeMm.width() * 100), qRound(paper.width() * 100));
-    QCOMPARE(qRound(page.paperSizeMm.height() * 100), qRound(paper.height() * 100));
+    QCOMPARE(qRound(page.paper.sizeMm.width() * 100), qRound(paper.width() * 100));
+    QCOMPARE(qRound(page.paper.sizeMm.height() * 100), qRound(paper.height() * 100));
     QCOMPARE(qRound(page.marginsMm.left() * 100), qRound(margins.left() * 100));
     QCOMPARE(qRound(page.marginsMm.top() * 100), qRound(margins.top() * 100));
     QCOMPARE(qRound(page.marginsMm.right() * 100), qRound(margins.right() * 100));
     QCOMPARE(qRound(page.marginsMm.bottom() * 100), qRound(margins.bottom() * 100));
-    QTEST(page.landscape, "landscape");
+    QTEST(page.paper.landscape, "landscape");
+}
+
+// Each later section of the body with the paper it has: \sectd returns
+// to the document's paper, a section without it keeps the one before.
+void TestRtfReader::recordsLaterSections()
+{
+    QTextDocument doc;
+    RtfPageSetup page;
+    QVERIFY(ReadRtf(Rtf("\\paperw11906\\paperh16838 Eins\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 Zwei"
+                        "\\sect Drei\\sect\\sectd Vier"
+                        "{\\header Kopf\\sect Kopf}"
+                        "\\par\\trowd\\cellx2000\\pard\\intbl A\\sect B\\cell\\row"),
+                    doc, &page));
+    QCOMPARE(page.paper.sizeMm.toSize(), QSize(210, 297));
+    QCOMPARE(page.laterSections.size(), 3);
+    const QStringList texts{"Zwei", "Drei", "Vier"};
+    const QList<QSize> papers{QSize(297, 210), QSize(297, 210), QSize(210, 297)};
+    const QList<bool> landscape{true, true, false};
+    for (qsizetype i = 0; i < page.laterSections.size(); ++i) {
+        const RtfSectionStart &section = page.laterSections[i];
+        QCOMPARE(doc.findBlock(section.position).position(), section.position);
+        QVERIFY(doc.findBlock(section.position).text().startsWith(texts[i]));
+        QCOMPARE(section.paper.sizeMm.toSize(), papers[i]);
+        QCOMPARE(section.paper.landscape, landscape[i]);
+    }
 }
 
 void TestRtfReader::readsLibreOfficeSheet()
@@ -675,9 +701,9 @@ void TestRtfReader::readsLibreOfficeLandscape()
     QTextDocument doc;
     RtfPageSetup page;
     QVERIFY(ReadRtf(Fixture("libreoffice-landscape.rtf"), doc, &page));
-    QVERIFY(page.landscape);
-    QCOMPARE(qRound(page.paperSizeMm.width()), 297);
-    QCOMPARE(qRound(page.paperSizeMm.height()), 210);
+    QVERIFY(page.paper.landscape);
+    QCOMPARE(qRound(page.paper.sizeMm.width()), 297);
+    QCOMPARE(qRound(page.paper.sizeMm.height()), 210);
     QCOMPARE(qRound(page.marginsMm.top()), 12);
     QCOMPARE(qRound(page.marginsMm.right()), 16);
     QVERIFY(FormatOf(doc, "%bed%").fontWeight() == QFont::Bold);
@@ -700,8 +726,8 @@ void TestRtfReader::readsWordDocument()
     QVERIFY(BlockWith(doc, "Spaltweite\t%sw%\tmm \u2013 Preis 3€ \u201CZitat\u201D").isValid());
     QVERIFY(FormatOf(doc, "Verweis").fontUnderline());
     QVERIFY(BlockWith(doc, "Aufzählung").isValid());
-    QVERIFY(page.landscape);
-    QCOMPARE(qRound(page.paperSizeMm.width()), 297);
+    QVERIFY(page.paper.landscape);
+    QCOMPARE(qRound(page.paper.sizeMm.width()), 297);
 
     QTextTable *table = Tables(doc.rootFrame()).value(0);
     QVERIFY(table);

@@ -110,6 +110,25 @@ private slots:
             QVERIFY(PdfPageText(pdf, page).contains(expected[page - 1]));
     }
 
+    // A printer changes paper between pages as the sheet's sections do.
+    void printerFollowsThePaperOfEachPage()
+    {
+        CalculationSheet sheet;
+        sheet.load(MaskEntry{QStringLiteral("eigene"), QStringLiteral("Mechanik"),
+                             qEnvironmentVariable("SPALTRIX_SOURCE_DIR")
+                                 + QStringLiteral("/tests/reports/rtf/word-landscape-section.rtf")});
+        QVERIFY(sheet.loadError().isEmpty());
+        sheet.paginate(QString());
+
+        QPrinter printer(QPrinter::HighResolution);
+        const QString pdf = m_dir.filePath(QStringLiteral("papers.pdf"));
+        printer.setOutputFileName(pdf);
+        printer.setFromTo(2, 3);
+        QVERIFY(PrintSheet(sheet.renderer(), printer));
+        QCOMPARE(PdfPagesWide(pdf), (QList<bool>{true, false}));
+        QVERIFY(PdfPageText(pdf, 1).contains(QStringLiteral("Querformat-Spalte")));
+    }
+
     void printOrder_data()
     {
         QTest::addColumn<int>("copies");

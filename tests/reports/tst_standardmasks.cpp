@@ -4,6 +4,7 @@
 #include "reports/CalculationSheet.h"
 #include "reports/MaskCatalog.h"
 #include "reports/MaskFiller.h"
+#include "reports/MaskTemplate.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -92,16 +93,46 @@ private slots:
         QCOMPARE(PlainText(sheet.document()).count(QStringLiteral("Rahmentext")), 1);
     }
 
-    void sectionBreaksStartPages()
+    // Section breaks start pages; a section on other paper prints on it,
+    // and the page count runs through all of them.
+    void sectionsKeepTheirPaper_data()
     {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QList<bool>>("wide");
+        QTest::addColumn<QStringList>("texts");   // one text of each page
+
+        QTest::newRow("LibreOffice") << QStringLiteral("libreoffice-sections.rtf") << QList<bool>{false, true}
+                                     << QStringList{"Teil A", "(?s)Teil B.*Teil C"};
+        QTest::newRow("Word, landscape table") << QStringLiteral("word-landscape-section.rtf")
+                                               << QList<bool>{false, true, false}
+                                               << QStringList{"Spaltweite 0,15 mm", "Pos\\..*Querformat-Spalte",
+                                                              "Anhang hochkant"};
+    }
+
+    void sectionsKeepTheirPaper()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QList<bool>, wide);
+        QFETCH(QStringList, texts);
         CalculationSheet sheet;
         const QString pdf = m_dir.filePath(QStringLiteral("sections.pdf"));
-        writeSheet(sheet, QStringLiteral("libreoffice-sections.rtf"), pdf);
-        QCOMPARE(PdfPageCount(pdf), 2);
-        QVERIFY(PdfPageText(pdf, 1).contains(QStringLiteral("Teil A")));
-        const QString second = PdfPageText(pdf, 2);
-        QVERIFY(second.contains(QStringLiteral("Teil B")));
-        QVERIFY(second.contains(QStringLiteral("Teil C")));
+        writeSheet(sheet, fixture, pdf);
+        QCOMPARE(PdfPagesWide(pdf), wide);
+        for (int page = 1; page <= texts.size(); ++page) {
+            const QString text = PdfPageText(pdf, page);
+            QVERIFY2(QRegularExpression(texts[page - 1]).match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(page).arg(texts.size())), qPrintable(text));
+        }
+    }
+
+    // Placeholders of a later section are filled like the rest.
+    void laterSectionsAreFilled()
+    {
+        CalculationSheet sheet;
+        const QString pdf = m_dir.filePath(QStringLiteral("filled.pdf"));
+        writeSheet(sheet, QStringLiteral("word-landscape-section.rtf"), pdf);
+        QVERIFY(PdfPageText(pdf, 2).contains(QStringLiteral("1.4571")));
+        QCOMPARE(sheet.renderer().blankPages(), QList<int>{});
     }
 
     void wideTableIsScaledToTheTextWidth()
