@@ -6,15 +6,18 @@
 
 CalculationSheet::CalculationSheet() : m_renderer(m_doc, &m_bands)
 {
-    for (QTextDocument *doc : {&m_doc, &m_bands.header, &m_bands.footer})
-        doc->setUndoRedoEnabled(false);
+    m_doc.setUndoRedoEnabled(false);
+    for (QTextDocument &band : m_bands.variants)
+        band.setUndoRedoEnabled(false);
     m_doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Spaltrix!"));
     m_renderer.setLaterSections(&m_laterSections);
 }
 
 QList<QTextDocument *> CalculationSheet::documents()
 {
-    QList<QTextDocument *> docs{&m_doc, &m_bands.header, &m_bands.footer};
+    QList<QTextDocument *> docs{&m_doc};
+    for (QTextDocument &band : m_bands.variants)
+        docs << &band;
     for (const SheetSection &section : m_laterSections)
         docs << section.doc.get();
     return docs;
@@ -23,8 +26,7 @@ QList<QTextDocument *> CalculationSheet::documents()
 void CalculationSheet::load(const std::optional<MaskEntry> &mask)
 {
     m_doc.clear();
-    m_bands.header.clear();
-    m_bands.footer.clear();
+    m_bands.clear();
     m_laterSections.clear();
     m_loadError.clear();
     // With a null page size the layout waits for paginate instead of

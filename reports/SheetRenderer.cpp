@@ -215,17 +215,21 @@ void SheetRenderer::layOut(Part &part) const
     // starts below the header and ends above the footer.
     qreal headerSpace = 0;
     qreal footerSpace = 0;
-    part.footerHeight = 0;
     if (m_bands) {
         const QString date = QLocale().toString(Platform().now().date(), QLocale::ShortFormat);
-        const auto space = [&](QTextDocument &band) {
+        for (QTextDocument &band : m_bands->variants)
             FitTablesToWidth(band, LayoutToDocumentUnits(width));
-            const qreal height = band.isEmpty() ? 0 : BandOnPage(band, width, date, 1, 1)->size().height();
+        // the body leaves room for the highest variant a page shows
+        const auto space = [&](RtfBand kind) {
+            qreal height = 0;
+            for (const QTextDocument *band : m_bands->shown(kind)) {
+                if (!band->isEmpty())
+                    height = std::max(height, BandOnPage(*band, width, date, 1, 1)->size().height());
+            }
             return height > 0 ? height + MillimetresToLayout(BandGapMm) : 0;
         };
-        headerSpace = space(m_bands->header);
-        footerSpace = space(m_bands->footer);
-        part.footerHeight = footerSpace > 0 ? footerSpace - MillimetresToLayout(BandGapMm) : 0;
+        headerSpace = space(RtfBand::Header);
+        footerSpace = space(RtfBand::Footer);
     }
 
     // The root frame's margins repeat on every page; the layout scales them
@@ -287,17 +291,17 @@ void SheetRenderer::paintBands(QPainter &painter, const Part &part, int page, co
     const QRectF area = printArea(part.page);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    const auto draw = [&](const QTextDocument &band, qreal top) {
+    for (RtfBand kind : {RtfBand::Header, RtfBand::Footer}) {
+        const QTextDocument &band = m_bands->on(kind, page);
         if (band.isEmpty())
-            return;
+            continue;
         const std::unique_ptr<QTextDocument> doc = BandOnPage(band, area.width(), date, page, m_pageCount);
+        const qreal top = kind == RtfBand::Header ? area.top() : area.bottom() - doc->size().height();
         painter.save();
         painter.translate(area.left(), top);
         doc->documentLayout()->draw(&painter, context);
         painter.restore();
-    };
-    draw(m_bands->header, area.top());
-    draw(m_bands->footer, area.bottom() - part.footerHeight);
+    }
 }
 
 QList<int> SheetRenderer::blankPages() const

@@ -67,7 +67,6 @@ private:
         SheetPage page;
         int firstPage = 1;
         int pages = 0;
-        qreal footerHeight = 0;   // layout units
     };
 
     void layOut(Part &part) const;

@@ -53,7 +53,7 @@ const std::unordered_map<std::string_view, RtfKeyword> &Keywords()
         {"shprslt", K(W::ReadDestination)}, {"shpinst", K(W::ReadDestination)},
         {"shptxt", K(W::ReadDestination)},
         {"field", K(W::Field)}, {"fldinst", K(W::FieldInstruction)}, {"fldrslt", K(W::FieldResult)},
-        // Page bands: the value is the band plus twice the rank of the variant.
+        // Page bands: the value is the band plus twice its pages.
         {"header", K(W::PageBand, int(RtfBand::Header))}, {"headerr", K(W::PageBand, int(RtfBand::Header))},
         {"headerl", K(W::PageBand, int(RtfBand::Header) + 2)}, {"headerf", K(W::PageBand, int(RtfBand::Header) + 4)},
         {"footer", K(W::PageBand, int(RtfBand::Footer))}, {"footerr", K(W::PageBand, int(RtfBand::Footer))},
@@ -72,7 +72,8 @@ const std::unordered_map<std::string_view, RtfKeyword> &Keywords()
         {"pgwsxn", K(W::SectionPaperWidth)}, {"pghsxn", K(W::SectionPaperHeight)},
         {"marglsxn", K(W::SectionMarginLeft)}, {"margrsxn", K(W::SectionMarginRight)},
         {"margtsxn", K(W::SectionMarginTop)}, {"margbsxn", K(W::SectionMarginBottom)},
-        {"lndscpsxn", K(W::SectionLandscape)}, {"sectd", K(W::SectionDefaults)}, {"sect", K(W::Section)},
+        {"lndscpsxn", K(W::SectionLandscape)}, {"sectd", K(W::SectionDefaults)},
+        {"titlepg", K(W::TitlePage)}, {"facingp", K(W::FacingPages)}, {"sect", K(W::Section)},
         {"sbknone", K(W::SectionBreak, 0)}, {"sbkpage", K(W::SectionBreak, 1)},
         {"sbkcol", K(W::SectionBreak, 1)}, {"sbkeven", K(W::SectionBreak, 1)}, {"sbkodd", K(W::SectionBreak, 1)},
         {"chftn", K(W::FootnoteMark)}, {"chpgn", K(W::PageNumber)},

@@ -14,6 +14,7 @@ enum class RtfWord {
     PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop, MarginBottom, Landscape,
     SectionPaperWidth, SectionPaperHeight, SectionMarginLeft, SectionMarginRight,
     SectionMarginTop, SectionMarginBottom, SectionLandscape, SectionDefaults, Section, SectionBreak,
+    TitlePage, FacingPages,
     // font and colour tables
     Font, FontCharset, FontCodePage, FontFamily, Red, Green, Blue,
     // characters
@@ -33,8 +34,12 @@ enum class RtfWord {
     PictureFormat, PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY,
 };
 
-// The text a template repeats on every page.
+// The text a template repeats on its pages.
 enum class RtfBand { Header, Footer };
+// The pages a header or footer is for: every page (the right-hand ones with
+// facing pages), the left-hand ones, or the first one of a title page.
+enum class RtfBandPages { Every, Left, First };
+constexpr int RtfBandVariants = 6;   // band + 2 * pages
 
 struct RtfKeyword
 {

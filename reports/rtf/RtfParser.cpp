@@ -80,15 +80,19 @@ RtfParser::RtfParser(const RtfParser &outer, const QTextCursor &cursor)
     state().chars.font = m_defaultFont;
 }
 
-void RtfParser::readBand(RtfBand band, QTextDocument &doc) const
+void RtfParser::readBands(RtfBands &bands) const
 {
-    doc.clear();
-    const QByteArray &rtf = m_bands[size_t(band)];
-    if (rtf.isEmpty())
-        return;
-    RtfParser flow(*this, QTextCursor(&doc));
-    flow.m_pageFields = true;
-    flow.parse(rtf);
+    bands.clear();
+    bands.facingPages = m_facingPages;
+    bands.titlePage = m_titlePage;
+    for (size_t i = 0; i < m_bands.size(); ++i) {
+        if (m_bands[i].isEmpty())
+            continue;
+        bands.written[i] = true;
+        RtfParser flow(*this, QTextCursor(&bands.variants[i]));
+        flow.m_pageFields = true;
+        flow.parse(m_bands[i]);
+    }
 }
 
 bool RtfParser::inText() const
@@ -343,12 +347,9 @@ void RtfParser::endCapture(QByteArrayView rtf, qsizetype end)
         m_footnotes.push_back(Footnote{m_footnoteCount, std::move(group)});
         return;
     }
-    const size_t band = size_t(capture.keyword.value % 2);
-    const int rank = capture.keyword.value / 2;
-    if (rank < m_bandRanks[band]) {
-        m_bandRanks[band] = rank;
-        m_bands[band] = std::move(group);
-    }
+    QByteArray &band = m_bands[size_t(capture.keyword.value) % m_bands.size()];
+    if (band.isEmpty() && m_page.laterSections.isEmpty())
+        band = std::move(group);
 }
 
 // In a header or footer, a page field shows its placeholder instead of the
@@ -604,6 +605,11 @@ void RtfParser::documentWord(RtfKeyword keyword, const RtfToken &token)
         m_sectionBreakPending = true;
         startSection();
         break;
+    case RtfWord::TitlePage:
+        if (m_page.laterSections.isEmpty())
+            m_titlePage = true;
+        break;
+    case RtfWord::FacingPages: m_facingPages = true; break;
     case RtfWord::SectionBreak:
         if (keyword.value == 0)
             m_sectionBreakPending = false;

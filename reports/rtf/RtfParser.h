@@ -12,7 +12,6 @@
 #include <QTextDocument>
 
 #include <array>
-#include <climits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,8 +29,8 @@ public:
     // True when a table row had more columns than a sheet can show; parsing
     // stopped there.
     bool tableTooWide() const { return m_tableTooWide; }
-    // Reads the template's header or footer into doc (cleared first).
-    void readBand(RtfBand band, QTextDocument &doc) const;
+    // Reads the template's headers and footers into bands (cleared first).
+    void readBands(RtfBands &bands) const;
 
 private:
     // A flow of its own (header, footer, footnote) written at cursor, with
@@ -129,8 +128,9 @@ private:
     bool m_pageFields = false;     // page numbers are filled per page in headers and footers
     qsizetype m_position = 0;      // input offset behind the current token
     std::optional<Capture> m_capture;
-    std::array<QByteArray, 2> m_bands;
-    std::array<int, 2> m_bandRanks{INT_MAX, INT_MAX};
+    std::array<QByteArray, RtfBandVariants> m_bands;   // the first section's, as RTF
+    bool m_facingPages = false;
+    bool m_titlePage = false;
     std::vector<Footnote> m_footnotes;
     int m_footnoteCount = 0;
     int m_footnoteMark = 0;        // the number \chftn shows inside a footnote

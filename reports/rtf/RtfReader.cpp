@@ -28,13 +28,39 @@ void Clear(QTextDocument &doc, RtfPageSetup *page, RtfBands *bands)
     doc.clear();
     if (page)
         *page = RtfPageSetup{};
-    if (bands) {
-        bands->header.clear();
-        bands->footer.clear();
-    }
+    if (bands)
+        bands->clear();
 }
 
 } // namespace
+
+const QTextDocument &RtfBands::on(RtfBand band, int page) const
+{
+    if (titlePage && page == 1)
+        return variant(band, RtfBandPages::First);
+    if (facingPages && page % 2 == 0 && written[Index(band, RtfBandPages::Left)])
+        return variant(band, RtfBandPages::Left);
+    return variant(band, RtfBandPages::Every);
+}
+
+QList<const QTextDocument *> RtfBands::shown(RtfBand band) const
+{
+    QList<const QTextDocument *> docs{&variant(band, RtfBandPages::Every)};
+    if (facingPages && written[Index(band, RtfBandPages::Left)])
+        docs << &variant(band, RtfBandPages::Left);
+    if (titlePage)
+        docs << &variant(band, RtfBandPages::First);
+    return docs;
+}
+
+void RtfBands::clear()
+{
+    for (QTextDocument &doc : variants)
+        doc.clear();
+    written.fill(false);
+    facingPages = false;
+    titlePage = false;
+}
 
 RtfError ReadRtfDocument(const QByteArray &rtf, QTextDocument &doc, RtfPageSetup *page, RtfBands *bands)
 {
@@ -53,10 +79,8 @@ RtfError ReadRtfDocument(const QByteArray &rtf, QTextDocument &doc, RtfPageSetup
     }
     if (page)
         *page = parser.pageSetup();
-    if (bands) {
-        parser.readBand(RtfBand::Header, bands->header);
-        parser.readBand(RtfBand::Footer, bands->footer);
-    }
+    if (bands)
+        parser.readBands(*bands);
     return RtfError::None;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "reports/rtf/RtfKeywords.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <QTextDocument>
+
+#include <array>
 
 // The paper of a section, in millimetres.
 struct RtfPaper
@@ -31,12 +35,24 @@ struct RtfPageSetup
     QList<RtfSectionStart> laterSections;
 };
 
-// The header and footer a document repeats on every page. Page fields
+// The headers and footers a document repeats on its pages. Page fields
 // read "%page%" and "%pages%".
 struct RtfBands
 {
-    QTextDocument header;
-    QTextDocument footer;
+    std::array<QTextDocument, RtfBandVariants> variants;
+    std::array<bool, RtfBandVariants> written{};   // the template has the variant, if empty
+    bool facingPages = false;   // even pages show the left-hand variant the template has
+    bool titlePage = false;     // the first page shows the first-page variant
+
+    QTextDocument &variant(RtfBand band, RtfBandPages pages) { return variants[Index(band, pages)]; }
+    const QTextDocument &variant(RtfBand band, RtfBandPages pages) const { return variants[Index(band, pages)]; }
+    // The header or footer of a page (1-based).
+    const QTextDocument &on(RtfBand band, int page) const;
+    // The variants some page shows.
+    QList<const QTextDocument *> shown(RtfBand band) const;
+    void clear();
+
+    static size_t Index(RtfBand band, RtfBandPages pages) { return size_t(band) + 2 * size_t(pages); }
 };
 
 enum class RtfError { None, NotRtf, Missing, NotRegular, TooLarge, Unreadable, TableTooWide };

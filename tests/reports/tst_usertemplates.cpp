@@ -3,6 +3,7 @@
 #include "reports/MaskFiller.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ namespace {
 
 QString FixturePath(const QString &name)
 {
+    if (QDir::isAbsolutePath(name))
+        return name;
     return qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/tests/reports/rtf/") + name;
 }
 
@@ -70,6 +73,56 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("page %1 of 2").arg(page)), qPrintable(text));
         }
         QVERIFY(!PlainText(sheet.document()).contains(QStringLiteral("Auftrag")));
+    }
+
+    // A title page shows its own header and footer on the first page, facing
+    // pages the left-hand header on even pages; without those settings the
+    // variants stay unused.
+    void headerVariantsOfFirstAndLeftPages_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("headers");   // pages 1 to 3
+        QTest::addColumn<QString>("firstFooter");
+
+        const QString first = QStringLiteral("Kopf Erste");
+        const QString left = QStringLiteral("Kopf Links");
+        const QString right = QStringLiteral("Kopf Rechts");
+        QTest::newRow("title page, facing pages") << QByteArray("\\facingp\\sectd\\titlepg")
+                                                  << QStringList{first, left, right} << QStringLiteral("Fuß Erste");
+        QTest::newRow("title page") << QByteArray("\\sectd\\titlepg") << QStringList{first, right, right}
+                                    << QStringLiteral("Fuß Erste");
+        QTest::newRow("facing pages") << QByteArray("\\facingp\\sectd") << QStringList{right, left, right}
+                                      << QStringLiteral("Fuß Folgende");
+        QTest::newRow("neither") << QByteArray("\\sectd") << QStringList{right, right, right}
+                                 << QStringLiteral("Fuß Folgende");
+    }
+
+    void headerVariantsOfFirstAndLeftPages()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, headers);
+        QFETCH(QString, firstFooter);
+        const QString path = m_dir.filePath(QStringLiteral("variants.rtf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838" + settings
+                   + "{\\headerf Kopf Erste\\par}{\\headerl Kopf Links\\par}{\\headerr Kopf Rechts\\par}"
+                     "{\\footerf Fu\\'df Erste\\par}{\\footer Fu\\'df Folgende\\par}"
+                     "\\pard Eins\\page Zwei\\page Drei\\par}");
+        file.close();
+
+        CalculationSheet sheet;
+        const QString pdf = m_dir.filePath(QStringLiteral("variants.pdf"));
+        writeSheet(sheet, path, pdf);
+        QCOMPARE(PdfPageCount(pdf), 3);
+        const QStringList all{QStringLiteral("Kopf Erste"), QStringLiteral("Kopf Links"), QStringLiteral("Kopf Rechts")};
+        for (int page = 1; page <= 3; ++page) {
+            const QString text = PdfPageText(pdf, page);
+            for (const QString &header : all)
+                QVERIFY2(text.contains(header) == (header == headers[page - 1]), qPrintable(text));
+        }
+        QVERIFY(PdfPageText(pdf, 1).contains(firstFooter));
+        QVERIFY(PdfPageText(pdf, 2).contains(QStringLiteral("Fuß Folgende")));
     }
 
     void bodyTextOfAWordTemplate_data()
