@@ -66,7 +66,7 @@ private slots:
     void clearsWholeFrame();
 
 private:
-    void verifyFields(const QStringList &expected) const;
+    void verifyFields(const QStringList &expected) const { VerifyFields(m_calc->fields(), expected); }
     void chooseUnit(const QString &unit);
 
     ReferenceFixture m_database;
@@ -93,17 +93,6 @@ void BogensiebeTest::init()
     ShowWarning(false);
     m_dialogs.shown.clear();
     FillFields(m_calc->fields(), BaseInputs);
-}
-
-// "name=text" for a field, "!=text" for the warning line.
-void BogensiebeTest::verifyFields(const QStringList &expected) const
-{
-    for (const QString &expectation : expected) {
-        const qsizetype equals = expectation.indexOf(u'=');
-        const QString name = expectation.left(equals);
-        const QString shown = name == u"!"_s ? WarningLine::instance().text() : m_calc->fields().text(name);
-        QVERIFY2(shown == expectation.mid(equals + 1), qPrintable(expectation + u" shows "_s + shown));
-    }
 }
 
 // What the screen does on a user's click: the model changes, then the handler runs.

@@ -4,6 +4,8 @@
 #include "modules/FtgEinheiten/FtgEinheitenCalculation.h"
 #include "reports/ReportVariables.h"
 
+#include "modules/ModelDriver.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -11,7 +13,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using Values = QMap<QString, QString>;
+using Values = FieldValues;
 
 const QString CheckInputs = u"Fehler! Bitte Eingaben überprüfen"_s;
 const QString FillAll = u"Bitte alle Felder ausfüllen!"_s;
@@ -91,20 +93,9 @@ QString Field(int page, const QString &name)
     return u"T%1"_s.arg(page) + name;
 }
 
-Values Parse(const QStringList &pairs)
-{
-    Values values;
-    for (const QString &pair : pairs)
-        values.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-    return values;
-}
-
 QString ReportValue(int page, const QString &name)
 {
-    for (const TVariablen &entry : ReportVariables(Groups[page - 1]))
-        if (entry.VarName == name)
-            return entry.VarValue;
-    return u"<fehlt>"_s;
+    return ReportValue(Groups[page - 1], name);
 }
 
 // Remembers where the program put the focus.
@@ -160,7 +151,7 @@ void FtgEinheitenTest::fillPage(int page, const QStringList &changes)
 {
     Values values = Ring;
     values.insert(Stock[page - 1]);
-    values.insert(Parse(changes));
+    values.insert(ParseAssignments(changes));
     for (auto it = values.begin(); it != values.end(); ++it) {
         QVERIFY2(fields().contains(Field(page, it.key())), qPrintable(it.key()));
         fields().setText(Field(page, it.key()), it.value());
@@ -305,7 +296,7 @@ void FtgEinheitenTest::faults()
     setOld(page);
     m_calc->BtnBerechnenClick();
     QCOMPARE(WarningLine::instance().text(), CheckInputs);
-    const Values want = Parse(expected);
+    const Values want = ParseAssignments(expected);
     for (const QString &field : Results[page - 1] + Units) {
         if (fields().isReadOnly(Field(page, field)))
             QCOMPARE(field + u'=' + fields().text(Field(page, field)), field + u'=' + want.value(field, Old));

@@ -5,6 +5,8 @@
 #include "modules/Harzfaenger/TFrameHarzfaenger.h"
 #include "reports/ReportVariables.h"
 
+#include "modules/ModelDriver.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,8 +75,8 @@ private slots:
     void screenTypingLooksUpAndTabsSwitch();
 
 private:
-    void fill(const QStringList &assignments);
-    void verify(const QStringList &expected) const;
+    void fill(const QStringList &assignments) { FillFields(m_calc->fields(), assignments); }
+    void verify(const QStringList &expected) const { VerifyFields(m_calc->fields(), expected); }
     // A copy of DN 50 / PN 16 as another pipe size, with one column changed.
     void addVariant(const QString &size, const QString &column, const QVariant &value);
 
@@ -120,28 +122,6 @@ void HarzfaengerTest::init()
     ReportVariables(Group).clear();
     ShowWarning(false);
     m_dialogs.shown.clear();
-}
-
-// Sets values as a calculation file does: no handler runs.
-void HarzfaengerTest::fill(const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const QString name = assignment.section(u'=', 0, 0);
-        QVERIFY2(m_calc->fields().contains(name), qPrintable(assignment));
-        m_calc->fields().setText(name, assignment.section(u'=', 1));
-    }
-}
-
-// "name=text" for a field, "!=text" for the warning line ("!=" when hidden).
-void HarzfaengerTest::verify(const QStringList &expected) const
-{
-    for (const QString &expectation : expected) {
-        const QString name = expectation.section(u'=', 0, 0);
-        const QString shown = name != u"!"_s                    ? m_calc->fields().text(name)
-            : WarningLine::instance().isShown() ? WarningLine::instance().text()
-                                                : QString();
-        QVERIFY2(shown == expectation.section(u'=', 1), qPrintable(expectation + u" shows "_s + shown));
-    }
 }
 
 void HarzfaengerTest::fixListsEachValueOnce()

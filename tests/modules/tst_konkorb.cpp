@@ -5,6 +5,7 @@
 #include "modules/KonKorb/KonKorbCalculation.h"
 #include "reports/ReportVariables.h"
 
+#include "modules/ModelDriver.h"
 #include "modules/ReferenceFixture.h"
 
 #include <QTemporaryDir>
@@ -78,9 +79,9 @@ private slots:
     void enterCalculatesFromListAndOptions();
 
 private:
-    void fill(const QStringList &assignments);
-    void verifyFields(const QStringList &expected) const;
-    void verifyEmpty(const QStringList &names) const;
+    void fill(const QStringList &assignments) { SetValues(m_calc->fields(), assignments); }
+    void verifyFields(const QStringList &expected) const { VerifyFields(m_calc->fields(), expected); }
+    void verifyEmpty(const QStringList &names) const { VerifyEmpty(m_calc->fields(), names); }
 
     ReferenceFixture m_database;
     AnsweringDialogs m_dialogs;
@@ -105,34 +106,6 @@ void KonKorbTest::init()
     ShowWarning(false);
     m_dialogs.shown.clear();
     fill(BaseInputs);
-}
-
-// Sets values as a calculation file does: no handler runs.
-void KonKorbTest::fill(const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        const QString name = assignment.left(equals);
-        QVERIFY2(m_calc->fields().contains(name), qPrintable(assignment));
-        m_calc->fields().setValue(m_calc->fields().indexOf(name), assignment.mid(equals + 1));
-    }
-}
-
-// "name=text" for a field, "!=text" for the warning line.
-void KonKorbTest::verifyFields(const QStringList &expected) const
-{
-    for (const QString &expectation : expected) {
-        const qsizetype equals = expectation.indexOf(u'=');
-        const QString name = expectation.left(equals);
-        const QString shown = name == u"!"_s ? WarningLine::instance().text() : m_calc->fields().text(name);
-        QVERIFY2(shown == expectation.mid(equals + 1), qPrintable(expectation + u" shows "_s + shown));
-    }
-}
-
-void KonKorbTest::verifyEmpty(const QStringList &names) const
-{
-    for (const QString &name : names)
-        QVERIFY2(m_calc->fields().text(name).isEmpty(), qPrintable(name + u" holds "_s + m_calc->fields().text(name)));
 }
 
 void KonKorbTest::startState()

@@ -7,6 +7,8 @@
 #include "modules/MechanikAllg/MechanikAllgCalculation.h"
 #include "reports/ReportVariables.h"
 
+#include "modules/ModelDriver.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -14,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using Values = QMap<QString, QString>;
+using Values = FieldValues;
 
 // yields 250 (50 °C), 200, 180, 160, 140, 120 (500 °C); E 210 kN/mm²
 const QString Steel = u"MA-Stahl"_s;
@@ -54,20 +56,9 @@ const QList<Values> Inputs = {
      {u"T4lambda0"_s, u"100"_s}},
 };
 
-Values Parse(const QStringList &pairs)
-{
-    Values values;
-    for (const QString &pair : pairs)
-        values.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-    return values;
-}
-
 QString ReportValue(int page, const QString &name)
 {
-    for (const TVariablen &entry : ReportVariables(Groups[page - 1]))
-        if (entry.VarName == name)
-            return entry.VarValue;
-    return u"<fehlt>"_s;
+    return ReportValue(Groups[page - 1], name);
 }
 }
 
@@ -130,7 +121,7 @@ void MechanikAllgTest::init()
 void MechanikAllgTest::fillPage(int page, const QStringList &changes)
 {
     Values values = Inputs[page - 1];
-    values.insert(Parse(changes));
+    values.insert(ParseAssignments(changes));
     for (auto it = values.begin(); it != values.end(); ++it) {
         QVERIFY2(m_calc->fields().contains(it.key()), qPrintable(it.key()));
         m_calc->fields().setText(it.key(), it.value());
@@ -318,7 +309,7 @@ void MechanikAllgTest::faults()
     m_calc->BtnBerechnenClick();
     QCOMPARE(WarningLine::instance().text(), CheckInputs);
     QVERIFY(m_dialogs.shown.isEmpty());
-    const Values want = Parse(expected);
+    const Values want = ParseAssignments(expected);
     for (const QString &field : Results[page - 1])
         QCOMPARE(m_calc->fields().text(field), want.value(field, Old));
     for (auto it = want.begin(); it != want.end(); ++it) {

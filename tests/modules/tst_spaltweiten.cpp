@@ -52,7 +52,7 @@ private slots:
     void clearsWholeFrame();
 
 private:
-    void verifyFields(const QStringList &expected) const;
+    void verifyFields(const QStringList &expected) const { VerifyFields(m_calc->fields(), expected); }
     QStringList results() const;
 
     ReferenceFixture m_database;
@@ -78,17 +78,6 @@ void SpaltweitenTest::init()
     FillReferenceLists(m_calc->fields());
     ShowWarning(false);
     FillFields(m_calc->fields(), BaseInputs);
-}
-
-// "name=text" for a field, "!=text" for the warning line.
-void SpaltweitenTest::verifyFields(const QStringList &expected) const
-{
-    for (const QString &expectation : expected) {
-        const qsizetype equals = expectation.indexOf(u'=');
-        const QString name = expectation.left(equals);
-        const QString shown = name == u"!"_s ? WarningLine::instance().text() : m_calc->fields().text(name);
-        QVERIFY2(shown == expectation.mid(equals + 1), qPrintable(expectation + u" shows "_s + shown));
-    }
 }
 
 QStringList SpaltweitenTest::results() const

@@ -6,6 +6,8 @@
 #include "modules/Statik/StatikCalculation.h"
 #include "reports/ReportVariables.h"
 
+#include "modules/ModelDriver.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -57,7 +59,7 @@ private slots:
     void clearsVisiblePage();
 
 private:
-    void fill(const QStringList &assignments);
+    void fill(const QStringList &assignments) { SetValues(m_calc->fields(), assignments); }
     QString report(const QString &name, quint32 *color = nullptr) const;
 
     std::unique_ptr<ReferenceTestDatabase> m_database;
@@ -92,16 +94,6 @@ void StatikTest::init()
     ReportVariables(Group).clear();
     ShowWarning(false);
     m_dialogs.shown.clear();
-}
-
-void StatikTest::fill(const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        const QString name = assignment.left(equals);
-        QVERIFY2(m_calc->fields().contains(name), qPrintable(assignment));
-        m_calc->fields().setValue(m_calc->fields().indexOf(name), assignment.mid(equals + 1));
-    }
 }
 
 QString StatikTest::report(const QString &name, quint32 *color) const

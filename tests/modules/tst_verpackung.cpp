@@ -4,6 +4,8 @@
 #include "core/Warning.h"
 #include "modules/Verpackung/VerpackungCalculation.h"
 
+#include "modules/ModelDriver.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,8 +81,8 @@ private slots:
     void openingKeepsLoadedChoice();
 
 private:
-    void fill(const QStringList &assignments);
-    void verifyFields(const QStringList &expected) const;
+    void fill(const QStringList &assignments) { SetValues(m_calc->fields(), assignments); }
+    void verifyFields(const QStringList &expected) const { VerifyFields(m_calc->fields(), expected); }
     void click(const QString &button, bool checked = true);
 
     AnsweringDialogs m_dialogs;
@@ -99,27 +101,6 @@ void VerpackungTest::init()
     ShowWarning(false);
     m_dialogs.shown.clear();
     fill(BaseInputs);
-}
-
-void VerpackungTest::fill(const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        const QString name = assignment.left(equals);
-        QVERIFY2(m_calc->fields().contains(name), qPrintable(assignment));
-        m_calc->fields().setValue(m_calc->fields().indexOf(name), assignment.mid(equals + 1));
-    }
-}
-
-// "name=text" for a field, "!=text" for the warning line.
-void VerpackungTest::verifyFields(const QStringList &expected) const
-{
-    for (const QString &expectation : expected) {
-        const qsizetype equals = expectation.indexOf(u'=');
-        const QString name = expectation.left(equals);
-        const QString shown = name == u"!"_s ? WarningLine::instance().text() : m_calc->fields().text(name);
-        QVERIFY2(shown == expectation.mid(equals + 1), qPrintable(expectation + u" shows "_s + shown));
-    }
 }
 
 // What the screen does on a user's click: the model changes, then the handler runs.

@@ -18,6 +18,14 @@ QString Fixture(const QString &name)
     return qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/tests/reports/rtf/") + name;
 }
 
+// A fixture's first part into doc, its later sections on other paper into later.
+void LoadSections(const QString &fixture, QTextDocument &doc, std::vector<SheetSection> &later)
+{
+    SheetPage page;
+    QVERIFY(LoadTemplate(Fixture(fixture), doc, page, nullptr, &later));
+    QCOMPARE(page.orientation, QPageLayout::Portrait);
+}
+
 } // namespace
 
 class TestMaskTemplates : public QObject
@@ -82,11 +90,9 @@ private slots:
     void sectionsOnOtherPaperAreSplitOff()
     {
         QTextDocument doc;
-        SheetPage page;
         std::vector<SheetSection> later;
-        QVERIFY(LoadTemplate(Fixture(QStringLiteral("word-landscape-section.rtf")), doc, page, nullptr, &later));
+        LoadSections(QStringLiteral("word-landscape-section.rtf"), doc, later);
         QCOMPARE(doc.toPlainText(), QStringLiteral("Nachweis Spaltsieb\nSpaltweite %sw% mm"));
-        QCOMPARE(page.orientation, QPageLayout::Portrait);
         QCOMPARE(later.size(), size_t(2));
 
         QTextDocument &wide = *later[0].doc;
@@ -117,9 +123,8 @@ private slots:
     void sectionsOnThePaperBeforeStayTogether()
     {
         QTextDocument doc;
-        SheetPage page;
         std::vector<SheetSection> later;
-        QVERIFY(LoadTemplate(Fixture(QStringLiteral("libreoffice-sections.rtf")), doc, page, nullptr, &later));
+        LoadSections(QStringLiteral("libreoffice-sections.rtf"), doc, later);
         QCOMPARE(doc.toPlainText(), QStringLiteral("Teil A: Eingaben"));
         QCOMPARE(later.size(), size_t(1));
         QCOMPARE(later[0].doc->toPlainText(), QStringLiteral("Teil B: Ergebnisse\nTeil C: Bemerkungen"));
