@@ -9,18 +9,12 @@ if [ $# -ne 2 ] || [ ! -d "$1" ] || [ ! -f "$2" ]; then
     echo "usage: $0 RELEASE_FOLDER PRIVATE_KEY.pem" >&2
     exit 2
 fi
+source "$(dirname "$0")/release-lib.sh"
 release=$1
 key=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 
-sign() {
-    openssl pkeyutl -sign -inkey "$key" -rawin -in "$1" -out "$1.sig"
-}
-
 while IFS= read -r -d '' package; do
-    sign "$package"
+    sign "$package" "$key"
 done < <(find "$release" -type f -name update.zip -print0)
 
-cd "$release"
-find . -type f ! -path ./manifest.sha256 ! -path ./manifest.sha256.sig -printf '%P\0' \
-    | LC_ALL=C sort -z | xargs -0 -r sha256sum -- > manifest.sha256
-sign manifest.sha256
+write_manifest "$release" "$key"

@@ -6,6 +6,7 @@
 #include "core/Warning.h"
 #include "update/UpdateSearch.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +55,16 @@ class TestUpdateSearch : public QObject
     QString programFolder() const { return folders->filePath(QStringLiteral("program")) + QLatin1Char('/'); }
     QString updateFolder() const { return appFolder() + QStringLiteral("update"); }
 
+    // An installed 2.96: the program, the update script and the release key.
+    void installScript()
+    {
+        QVERIFY(QDir().mkpath(programFolder()));
+        QVERIFY(QFile::copy(qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/update/spaltrix_update.sh"),
+                            programFolder() + QStringLiteral("spaltrix_update.sh")));
+        QVERIFY(QFile::copy(keys.filePath(QStringLiteral("release.pub")), programFolder() + QStringLiteral("release.pub")));
+        QVERIFY(WriteAll(programFolder() + QStringLiteral("spaltrix"), "old program 2.96"));
+    }
+
     void serveVersion(const QByteArray &main)
     {
         server->files.insert(QStringLiteral("/version"), "[version]\r\nmain=" + main + "\r\n");
@@ -87,12 +98,16 @@ private slots:
         QVERIFY(certificates.make());
         QVERIFY(MakeReleaseKeys(keys.path()));
         QTemporaryDir release;
-        QProcess zip;
         QVERIFY(WriteAll(release.filePath(QStringLiteral("content/spaltrix")), "new program 2.97"));
-        QVERIFY(WriteAll(release.filePath(QStringLiteral("content/data/data0")), QByteArray(300000, 'd')));
-        zip.setWorkingDirectory(release.filePath(QStringLiteral("content")));
-        zip.start(QStringLiteral("zip"), {"-q", "-r", "-0", "../update.zip", "."});
-        QVERIFY(zip.waitForFinished() && zip.exitCode() == 0);
+        // incompressible, so that the package is large enough to stop its download midway
+        QByteArray data0(300000, Qt::Uninitialized);
+        QRandomGenerator(2026).fillRange(reinterpret_cast<quint32 *>(data0.data()), data0.size() / 4);
+        QVERIFY(WriteAll(release.filePath(QStringLiteral("content/data/data0")), data0));
+        QProcess pack;
+        pack.start(qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/scripts/make-update-package.sh"),
+                   {release.filePath(QStringLiteral("content")), keys.filePath(QStringLiteral("release.key")),
+                    release.filePath(QStringLiteral("update.zip"))});
+        QVERIFY(pack.waitForFinished(60000) && pack.exitCode() == 0);
         package = ReadAll(release.filePath(QStringLiteral("update.zip")));
         QVERIFY(!package.isEmpty());
         SetPlatform(&platform);
@@ -167,14 +182,51 @@ private slots:
         QVERIFY(closeRequested);
 
         // the script installs the unpacked files over the program folder and removes the update folder
-        const QString script = programFolder() + QStringLiteral("spaltrix_update.sh");
-        QVERIFY(QDir().mkpath(programFolder()));
-        QVERIFY(QFile::copy(qEnvironmentVariable("SPALTRIX_SOURCE_DIR") + QStringLiteral("/update/spaltrix_update.sh"),
-                            script));
-        QVERIFY(WriteAll(programFolder() + QStringLiteral("spaltrix"), "old program 2.96"));
-        QCOMPARE(QProcess::execute(script, {appFolder()}), 0);
+        installScript();
+        QCOMPARE(QProcess::execute(programFolder() + QStringLiteral("spaltrix_update.sh"), {appFolder()}), 0);
         QCOMPARE(ReadAll(programFolder() + QStringLiteral("spaltrix")), QByteArray("new program 2.97"));
         QCOMPARE(ReadAll(programFolder() + QStringLiteral("data/data0")).size(), 300000);
+        QVERIFY(!QFile::exists(programFolder() + QStringLiteral("manifest.sha256")));
+        QVERIFY(!QFile::exists(updateFolder()));
+    }
+
+    // The update folder is the user's: whatever changed in it after the
+    // download is refused by the script, which runs as administrator, and
+    // the folder goes so that the next start runs normally.
+    void theScriptInstallsOnlyWhatTheReleaseSigned_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("file changed") << QStringLiteral("spaltrix");
+        QTest::newRow("file added") << QStringLiteral("plugins/extra.so");
+        QTest::newRow("manifest changed") << QStringLiteral("manifest.sha256");
+        QTest::newRow("no manifest") << QString();
+    }
+
+    void theScriptInstallsOnlyWhatTheReleaseSigned()
+    {
+        QFETCH(QString, change);
+        serveVersion("2,97");
+        dialogs.confirmations = {true, false};
+        search();
+        QVERIFY(QFile::exists(updateFolder() + QStringLiteral("/spaltrix")));
+        if (change.isEmpty()) {
+            QVERIFY(QFile::remove(updateFolder() + QStringLiteral("/manifest.sha256")));
+            QVERIFY(QFile::remove(updateFolder() + QStringLiteral("/manifest.sha256.sig")));
+        } else if (change == QLatin1String("manifest.sha256")) {
+            // the list of a planted file, without the release's signature over it
+            QVERIFY(WriteAll(updateFolder() + QStringLiteral("/spaltrix"), "planted"));
+            QProcess digests;
+            digests.setWorkingDirectory(updateFolder());
+            digests.start(QStringLiteral("sh"), {"-c", "sha256sum spaltrix data/data0 > manifest.sha256"});
+            QVERIFY(digests.waitForFinished() && digests.exitCode() == 0);
+        } else {
+            QVERIFY(WriteAll(updateFolder() + QLatin1Char('/') + change, "planted"));
+        }
+        installScript();
+        QCOMPARE(QProcess::execute(programFolder() + QStringLiteral("spaltrix_update.sh"), {appFolder()}), 1);
+        QCOMPARE(ReadAll(programFolder() + QStringLiteral("spaltrix")), QByteArray("old program 2.96"));
+        QVERIFY(!QFile::exists(programFolder() + QStringLiteral("data/data0")));
+        QVERIFY(!QFile::exists(programFolder() + QStringLiteral("plugins")));
         QVERIFY(!QFile::exists(updateFolder()));
     }
 
