@@ -62,7 +62,7 @@ std::vector<Cut> CutsWhereThePaperChanges(const QTextDocument &doc, const SheetP
     std::vector<Cut> cuts;
     SheetPage paper = first;
     for (const Cut &cut : starts) {
-        if (cut.page == paper)
+        if (cut.page == paper || cuts.size() == MaxLaterSections)
             continue;
         cuts.push_back(cut);
         paper = cut.page;

@@ -34,6 +34,11 @@ struct SheetSection
     SheetPage page;
 };
 
+// Real sheets change paper a few times; a template that does so endlessly
+// keeps the rest of its text on the last paper instead of a document per
+// section.
+constexpr size_t MaxLaterSections = 50;
+
 // Moves every later section whose paper differs from the paper before it
 // out of doc into a document of its own; sections on the same paper stay
 // together. A section that starts inside a table, or holds nothing, is

@@ -44,7 +44,6 @@ struct RtfBands
     bool facingPages = false;   // even pages show the left-hand variant the template has
     bool titlePage = false;     // the first page shows the first-page variant
 
-    QTextDocument &variant(RtfBand band, RtfBandPages pages) { return variants[Index(band, pages)]; }
     const QTextDocument &variant(RtfBand band, RtfBandPages pages) const { return variants[Index(band, pages)]; }
     // The header or footer of a page (1-based).
     const QTextDocument &on(RtfBand band, int page) const;

@@ -3,6 +3,7 @@
 #include "reports/MaskTemplate.h"
 #include "reports/rtf/RtfReader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +129,32 @@ private slots:
         QCOMPARE(doc.toPlainText(), QStringLiteral("Teil A: Eingaben"));
         QCOMPARE(later.size(), size_t(1));
         QCOMPARE(later[0].doc->toPlainText(), QStringLiteral("Teil B: Ergebnisse\nTeil C: Bemerkungen"));
+    }
+
+    // A template that turns the paper with every paragraph keeps all its
+    // text, in a bounded number of documents.
+    void endlessPaperChangesAreBounded()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi\\paperw11906\\paperh16838 Teil 0";
+        for (int i = 1; i <= 500; ++i)
+            rtf += (i % 2 ? "\\sect\\sectd\\lndscpsxn Teil " : "\\sect\\sectd Teil ") + QByteArray::number(i);
+        rtf += "}";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("quer.rtf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size());
+        file.close();
+
+        QTextDocument doc;
+        SheetPage page;
+        std::vector<SheetSection> later;
+        QVERIFY(LoadTemplate(path, doc, page, nullptr, &later));
+        QCOMPARE(later.size(), MaxLaterSections);
+        QString text = doc.toPlainText();
+        for (const SheetSection &section : later)
+            text += QLatin1Char('\n') + section.doc->toPlainText();
+        QCOMPARE(text.count(QStringLiteral("Teil ")), 501);
+        QVERIFY(later.back().doc->toPlainText().endsWith(QStringLiteral("Teil 500")));
     }
 
     void missingTemplateLeavesAnEmptySheet()
