@@ -18,8 +18,6 @@ public:
     // The sheet's first part; later sections on other paper follow it.
     QTextDocument &document() { return m_doc; }
     const QTextDocument &document() const { return m_doc; }
-    const std::vector<SheetSection> &laterSections() const { return m_laterSections; }
-    const RtfBands &bands() const { return m_bands; }
     SheetRenderer &renderer() { return m_renderer; }
     const SheetRenderer &renderer() const { return m_renderer; }
 
