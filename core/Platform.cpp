@@ -19,6 +19,20 @@
 namespace {
 PlatformService *current = nullptr;
 QDateTime buildTime;
+
+#ifndef Q_OS_WIN
+// The user who asked pkexec to run this program as administrator; empty
+// when it runs as who started it.
+QString ElevatingUser()
+{
+    bool known = false;
+    const uid_t uid = qEnvironmentVariable("PKEXEC_UID").toUInt(&known);
+    if (geteuid() != 0 || !known)
+        return {};
+    const passwd *entry = getpwuid(uid);
+    return entry && entry->pw_name ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+#endif
 }
 
 PlatformService &Platform()
@@ -44,15 +58,36 @@ bool SystemPlatform::startProgram(const QString &program, const QStringList &arg
                                                     reinterpret_cast<LPCWSTR>(joined.utf16()), nullptr, SW_SHOWNORMAL))
         > 32;
 #else
-    if (elevated) {
-        // pkexec asks the user for administrator rights; without it the
-        // start fails and the caller says what to do instead
-        const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-        return !pkexec.isEmpty()
-            && QProcess::startDetached(pkexec, QStringList{QFileInfo(program).absoluteFilePath()} + arguments);
-    }
-    return QProcess::startDetached(program, arguments);
+    const QStringList command = LinuxStartCommand(QFileInfo(program).absoluteFilePath(), arguments, elevated,
+                                                  QProcessEnvironment::systemEnvironment(), ElevatingUser());
+    // without pkexec (or runuser) the start fails and the caller says what
+    // to do instead
+    const QString executable = QStandardPaths::findExecutable(command.first());
+    return !executable.isEmpty() && QProcess::startDetached(executable, command.mid(1));
 #endif
+}
+
+QStringList LinuxStartCommand(const QString &program, const QStringList &arguments, bool elevated,
+                              const QProcessEnvironment &environment, const QString &elevatingUser)
+{
+    if (elevated) {
+        QStringList command{QStringLiteral("pkexec"), QStringLiteral("/usr/bin/env")};
+        for (const QString &name : {QStringLiteral("DISPLAY"), QStringLiteral("XAUTHORITY")}) {
+            if (environment.contains(name))
+                command << name + QLatin1Char('=') + environment.value(name);
+        }
+        // the Wayland socket by its full path, as the user's runtime folder does not go along
+        const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+        const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!wayland.isEmpty())
+            command << QStringLiteral("WAYLAND_DISPLAY=")
+                    + (QDir::isAbsolutePath(wayland) || runtime.isEmpty() ? wayland : runtime + QLatin1Char('/') + wayland);
+        return command << program << arguments;
+    }
+    if (!elevatingUser.isEmpty())
+        return QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), elevatingUser, QStringLiteral("--"), program}
+            + arguments;
+    return QStringList{program} + arguments;
 }
 
 QString ElevationFailedMessage(const QString &program)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,15 @@ PlatformService &Platform();
 // What the user is told when program could not be started elevated.
 QString ElevationFailedMessage(const QString &program);
 void SetPlatform(PlatformService *service);
+
+// The command line (program first) that starts program on Linux. pkexec
+// asks for administrator rights and clears the environment, so what a
+// window needs to reach the user's display goes along through env. A
+// normal start from a run that pkexec elevated goes back to the user who
+// asked for it (elevatingUser), so no window of the main program runs as
+// administrator.
+QStringList LinuxStartCommand(const QString &program, const QStringList &arguments, bool elevated,
+                              const QProcessEnvironment &environment, const QString &elevatingUser);
 
 class SystemPlatform : public PlatformService
 {
