@@ -77,16 +77,17 @@ QStringList LinuxStartCommand(const QString &program, const QStringList &argumen
                 command << name + QLatin1Char('=') + environment.value(name);
         }
         // the Wayland socket by its full path, as the user's runtime folder does not go along
-        const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+        QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
         const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!wayland.isEmpty() && !QDir::isAbsolutePath(wayland) && !runtime.isEmpty())
+            wayland = runtime + QLatin1Char('/') + wayland;
         if (!wayland.isEmpty())
-            command << QStringLiteral("WAYLAND_DISPLAY=")
-                    + (QDir::isAbsolutePath(wayland) || runtime.isEmpty() ? wayland : runtime + QLatin1Char('/') + wayland);
+            command << QStringLiteral("WAYLAND_DISPLAY=") + wayland;
         return command << program << arguments;
     }
     if (!elevatingUser.isEmpty())
-        return QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), elevatingUser, QStringLiteral("--"), program}
-            + arguments;
+        return QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), elevatingUser, QStringLiteral("--"),
+                           program} + arguments;
     return QStringList{program} + arguments;
 }
 
