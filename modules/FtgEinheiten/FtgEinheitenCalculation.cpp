@@ -326,15 +326,15 @@ void FtgEinheitenCalculation::calculateRolledSheet(MachiningTerms &terms)
     const long double rings = number(u"T4nS"_s);
     const long double thickness = number(u"T4sv"_s);
 
+    const long double rolledOuter = BentOuterDiameter(ring, thickness);
+    const long double rolledInner = BentInnerDiameter(ring, thickness);
     const long double width = perCut * (ring.height + 8) + 20;
     writeResult(u"T4Bv"_s, 2, width);
-    writeResult(u"T4Lv"_s, 2, Ceiling(BentOuterDiameter(ring, thickness) * Pi + 20));
+    writeResult(u"T4Lv"_s, 2, Ceiling(rolledOuter * Pi + 20));
     const long double pieces = Divide(rings, perCut);
     // the blank goes on with the whole length shown
     const long double length = number(u"T4Lv"_s);
     const long double area = length * width / 1000000; // m²
-    const long double rolledOuter = BentOuterDiameter(ring, thickness);
-    const long double rolledInner = BentInnerDiameter(ring, thickness);
     const long double edges = (length + width) * 2 / 2100;
     auto &t = terms.stock;
     t[0] = Ceiling(thickness * edges / 5);

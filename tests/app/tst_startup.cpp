@@ -1,3 +1,4 @@
+#include "update/RecordingPlatform.h"
 #include "core/Folders.h"
 #include "core/Platform.h"
 #include "core/StartUp.h"
@@ -12,21 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-class RecordingPlatform : public SystemPlatform
-{
-public:
-    bool startProgram(const QString &program, const QStringList &arguments, bool elevated) override
-    {
-        started << program;
-        startedArguments = arguments;
-        startedElevated = elevated;
-        return true;
-    }
-    QStringList started;
-    QStringList startedArguments;
-    bool startedElevated = false;
-};
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

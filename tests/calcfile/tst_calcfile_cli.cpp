@@ -1,3 +1,5 @@
+#include "ArchiveEntries.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
 
 #include <sys/stat.h>
 
@@ -76,17 +77,10 @@ QStringList files(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Entry names in name order, read with libzip.
-QStringList archiveEntries(const QString &path)
+// Entry names in name order.
+QStringList sortedEntries(const QString &path)
 {
-    QStringList names;
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
-        names << QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
-    zip_discard(archive);
+    QStringList names = ArchiveEntries(path);
     names.sort();
     return names;
 }
@@ -192,10 +186,10 @@ void TestCalcFileCli::concurrentSaveKeepsTheOtherEntry()
                                    + QStringList{u"nVSmax=120"_s}));
     // ... while another one saves a second module into it
     run({u"--save"_s, file, u"FrameMengen"_s}, 1);
-    QCOMPARE(archiveEntries(file), (QStringList{u"Gemeinsam.mengen"_s, u"Gemeinsam.vstrom"_s}));
+    QCOMPARE(sortedEntries(file), (QStringList{u"Gemeinsam.mengen"_s, u"Gemeinsam.vstrom"_s}));
 
     QCOMPARE(finishWriter(first), 0);
-    QCOMPARE(archiveEntries(file), (QStringList{u"Gemeinsam.mengen"_s, u"Gemeinsam.vstrom"_s}));
+    QCOMPARE(sortedEntries(file), (QStringList{u"Gemeinsam.mengen"_s, u"Gemeinsam.vstrom"_s}));
     QCOMPARE(fieldText(run({u"--open"_s, file, u"FrameVolumenstrom"_s}, 0), u"nVSmax"_s), u"120"_s);
 }
 
@@ -281,7 +275,7 @@ void TestCalcFileCli::savingThroughALinkWritesItsTarget()
     run(saveVolumeFlow(link, {u"nVSmax=120"_s}), 0);
     QCOMPARE(QFileInfo(link).symLinkTarget(), target);
     // the entry is named after the file the user chose
-    QCOMPARE(archiveEntries(target), (QStringList{u"Auftrag.vstrom"_s, u"Verweis.vstrom"_s}));
+    QCOMPARE(sortedEntries(target), (QStringList{u"Auftrag.vstrom"_s, u"Verweis.vstrom"_s}));
     QCOMPARE(files(dir.filePath(u"Ablage"_s)), QStringList{u"Auftrag.sprx"_s});
     QCOMPARE(fieldText(run({u"--open"_s, link, u"FrameVolumenstrom"_s}, 0), u"nVSmax"_s), u"120"_s);
 }

@@ -1,3 +1,4 @@
+#include "ArchiveEntries.h"
 #include "core/CalcFiles.h"
 #include "core/Dialogs.h"
 #include "core/ModuleCatalog.h"
@@ -74,20 +75,6 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// Entry names in archive order, read with libzip.
-QStringList archiveEntries(const QString &path)
-{
-    QStringList names;
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
-        names << QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
-    zip_discard(archive);
-    return names;
 }
 
 // Writes an archive with the given entries as another ZIP tool would.
@@ -300,7 +287,7 @@ void TestCalcFiles::buttonsSaveAndOpenTheRealFrame()
     QVERIFY(!result.isEmpty());
 
     saveWith(m_volume.get(), path(u"Auftrag 17.sprx"_s));
-    QCOMPARE(archiveEntries(path(u"Auftrag 17.sprx"_s)), QStringList{u"Auftrag 17.vstrom"_s});
+    QCOMPARE(ArchiveEntries(path(u"Auftrag 17.sprx"_s)), QStringList{u"Auftrag 17.vstrom"_s});
 
     m_volume->calculation().BtnLeerenClick();
     m_volume->setText(u"nVSmax"_s, u"99"_s);
@@ -381,7 +368,7 @@ void TestCalcFiles::twoModulesShareOneFile()
     m_mechanik->setText(u"nDa"_s, u"1200"_s);
     saveWith(m_volume.get(), file);
     saveWith(m_mechanik.get(), file);
-    QCOMPARE(archiveEntries(file), (QStringList{u"Auftrag.vstrom"_s, u"Auftrag.mechanik"_s}));
+    QCOMPARE(ArchiveEntries(file), (QStringList{u"Auftrag.vstrom"_s, u"Auftrag.mechanik"_s}));
     QVERIFY(m_dialogs->shown.isEmpty());
 
     m_volume->setText(u"nVSmax"_s, u"5"_s);
@@ -406,7 +393,7 @@ void TestCalcFiles::savingAgainAsksAndReplaces()
     QCOMPARE(m_dialogs->shown,
              QStringList{u"Datensatz für Menüpunkt \"Volumensstrom\" bereits vorhanden! Ersetzen?"_s});
     // the old entry is gone, the one after it moved down, the new one is last
-    QCOMPARE(archiveEntries(file), (QStringList{u"Auftrag.mechanik"_s, u"Auftrag.vstrom"_s}));
+    QCOMPARE(ArchiveEntries(file), (QStringList{u"Auftrag.mechanik"_s, u"Auftrag.vstrom"_s}));
 
     m_volume->setText(u"nVSmax"_s, QString());
     m_mechanik->setText(u"nDa"_s, QString());
@@ -441,7 +428,7 @@ void TestCalcFiles::otherExtensionSharesOneEntry()
     saveWith(m_mechanik.get(), file);
 
     QCOMPARE(m_dialogs->shown, QStringList{u"Datensatz für Menüpunkt \"Mechanik\" bereits vorhanden! Ersetzen?"_s});
-    QCOMPARE(archiveEntries(file), QStringList{u"Auftrag.dat"_s});
+    QCOMPARE(ArchiveEntries(file), QStringList{u"Auftrag.dat"_s});
     m_mechanik->setText(u"nDa"_s, QString());
     openWith(m_mechanik.get(), file);
     QCOMPARE(m_mechanik->text(u"nDa"_s), u"1200"_s);
@@ -452,7 +439,7 @@ void TestCalcFiles::generalMechanicsUsesTheFileName()
     ControlsFrame general(u"FrameMechanikAllg"_s);
     general.setText(u"nDa"_s, u"800"_s);
     saveWith(&general, path(u"Auftrag 17.sprx"_s));
-    QCOMPARE(archiveEntries(path(u"Auftrag 17.sprx"_s)), QStringList{u"Auftrag 17"_s});
+    QCOMPARE(ArchiveEntries(path(u"Auftrag 17.sprx"_s)), QStringList{u"Auftrag 17"_s});
 
     general.setText(u"nDa"_s, QString());
     openWith(&general, path(u"Auftrag 17.sprx"_s));

@@ -1,3 +1,4 @@
+#include "RecordingPlatform.h"
 #include "ReleaseFixture.h"
 
 #include "core/Dialogs.h"
@@ -15,21 +16,6 @@ public:
     QStringList files;
     QStringList failures;
     QPair<qint64, qint64> lastProgress;
-};
-
-class RecordingPlatform : public SystemPlatform
-{
-public:
-    bool startProgram(const QString &program, const QStringList &arguments, bool elevated) override
-    {
-        started << program;
-        startedArguments = arguments;
-        startedElevated = elevated;
-        return true;
-    }
-    QStringList started;
-    QStringList startedArguments;
-    bool startedElevated = false;
 };
 
 const QString Harzfaenger = QStringLiteral("Masken/Harzfänger ostrel.rtf");

@@ -1,3 +1,4 @@
+#include "RecordingPlatform.h"
 #include "ReleaseFixture.h"
 
 #include "core/Dialogs.h"
@@ -7,23 +8,6 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-class RecordingPlatform : public SystemPlatform
-{
-public:
-    bool startProgram(const QString &program, const QStringList &arguments, bool elevated) override
-    {
-        started << program;
-        startedArguments = arguments;
-        startedElevated = elevated;
-        return true;
-    }
-    QStringList started;
-    QStringList startedArguments;
-    bool startedElevated = false;
-};
-}
 
 // The repair tool: its window offscreen, and the installed program without
 // a window against a release made by "cmake --install".

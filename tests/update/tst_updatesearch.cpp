@@ -1,3 +1,4 @@
+#include "RecordingPlatform.h"
 #include "LocalServer.h"
 #include "TestCertificates.h"
 
@@ -13,21 +14,6 @@
 #include <functional>
 
 namespace {
-class RecordingPlatform : public SystemPlatform
-{
-public:
-    bool startProgram(const QString &program, const QStringList &arguments, bool elevated) override
-    {
-        started << program;
-        startedArguments = arguments;
-        startedElevated = elevated;
-        return true;
-    }
-    QStringList started;
-    QStringList startedArguments;
-    bool startedElevated = false;
-};
-
 const QString PackagePath = QStringLiteral("/updates/main/2.97/update.zip");
 const QString Offer297 = QStringLiteral("Folgende neue Versionen gefunden:\nSpaltrix: 2.97\nAktualisieren?");
 const QString InstallQuestion =
